@@ -1,0 +1,27 @@
+# GoogleTest: Debian's package for native builds, Debian's googletest sources built with the
+# same toolchain for cross builds.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(GTest QUIET)
+endif()
+if(NOT TARGET GTest::gtest_main)
+  set(FSL_GTEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  add_subdirectory(${FSL_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_library(GTest::gtest ALIAS gtest)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+endif()
+
+# Test data: the project's own fixtures, and the shared real libraries when they are there.
+set(FSL_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
+get_filename_component(FSL_SHARED_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/../shared/fixtures" ABSOLUTE)
+
+# fsl_add_unit_test(NAME source...): one GoogleTest program, registered with CTest.
+function(fsl_add_unit_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE fslcore GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "FSL_TEST_DATA=${FSL_TEST_DATA_DIR};FSL_SHARED_FIXTURES=${FSL_SHARED_FIXTURES_DIR}")
+endfunction()

@@ -1,0 +1,64 @@
+// The frame of the console program: the run cycle around the application's main step, the
+// message table, and every write to the console.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frame/object.h"
+#include "frame/string_list.h"
+
+class TOrvikFSINIFile;
+
+class TOrvikFSProgObj : public TObject {
+ public:
+  explicit TOrvikFSProgObj(const std::string& base_name);
+  ~TOrvikFSProgObj() override = default;
+
+  // The whole run cycle: banner, settings, simulator check, parameters, main step,
+  // settings write-back.
+  virtual void Run();
+  virtual void Execute() = 0;
+  virtual void ReadSettings(TOrvikFSINIFile& settings);
+  virtual void WriteSettings(TOrvikFSINIFile& settings);
+  virtual bool ReadParams();
+  virtual bool CheckPaths();
+  // Console output; errors while converting or writing are dropped.
+  virtual void WriteText(const std::string& text);
+  virtual void WriteLine(const std::string& text);
+  virtual void WriteEmptyLine();
+  virtual bool DetectSimulators();
+
+  // Replaces the message table by the items of a comma text.
+  void SetMessages(const std::string& comma_text);
+  // Index >= 0: the entry with |arg| for its "%s"; -2: "."; other negatives: |arg|.
+  std::string FormatMsg(int index, const std::string& arg) const;
+  // One console line holding a message (-1: |arg| is the text; empty |arg| an empty line).
+  void WriteMsg(int index, const std::string& arg = std::string());
+  // A message without line end, or a progress dot for index -2.
+  void WriteMsgPart(int index, const std::string& arg = std::string());
+
+  const TStringList& Messages() const { return FMessages; }
+
+  std::string FProgName;
+  std::string FProgVersion;
+  std::string FCopyright;
+  std::string FBaseName;
+  std::string FBaseDir;
+  std::string FIniPath;
+  int32_t FForceVersion = -1;
+  bool FUseLastRun = false;
+  char FIndentChar = ' ';
+
+ protected:
+  void WriteBanner();
+  void ReadSettingsFile();
+  void WriteSettingsFile();
+  void WriteSetupError();
+
+ private:
+  // Banner and setup-error lines go straight to the console: an error there is not dropped.
+  void WriteDirectLine(const std::string& text);
+
+  TStringList FMessages;
+};

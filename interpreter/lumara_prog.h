@@ -1,0 +1,64 @@
+// The application object: the command interpreter that validates and runs one command
+// from the command line, the lines of a batch file or the lines typed in console mode.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "frame/program_object.h"
+#include "frame/string_list.h"
+
+class TFsTessaro;
+
+class TFSLumaraProg : public TOrvikFSProgObj {
+ public:
+  TFSLumaraProg(const std::string& base_name, int argc, char** argv);
+  ~TFSLumaraProg() override;
+
+  void Execute() override;
+  void ReadSettings(TOrvikFSINIFile& settings) override;
+  bool ReadParams() override;
+  bool CheckPaths() override;
+
+  // Validation (result codes 0 to -7) and its messages.
+  int CheckCommand();
+  void ReportResult(int code);
+
+  void CreateConfigurator();
+  void RunCommand();
+  void WriteProgress();
+  void SaveIfModified(const std::string& file_name);
+
+  // Path variables and installer values.
+  void InitPathVariables();
+  void ExpandPath(std::string& path) const;
+
+  // Batch files and console mode.
+  bool SplitCommandLine(const std::string& line);
+  void RunBatchFile();
+  void RunConsole();
+
+  std::unique_ptr<TFsTessaro> FConfigurator;
+  std::string FLibraryFile;
+  int FOptionIndex = -1;
+  bool FBatchMode = false;
+  bool FConsoleMode = false;
+  std::string FBatchFile;
+  std::string FSceneryDest;
+  std::string FSceneryTitle;
+  TStringList FConsoleCommands;
+  std::array<std::string, 4> FWords;
+  std::string FPathArg;
+  std::string FSourceArg;
+  std::string FTextArg;
+  bool FSwitchArg = false;
+  int FWordCount = 0;
+  int32_t FNumberArg = -1;
+  TStringList FPathVars;
+
+ private:
+  int argc_;
+  char** argv_;
+};

@@ -1,0 +1,58 @@
+// The scenery library document: scenery.cfg held as an ordered list of sections, each
+// with its TFSScnLayer record; locating, loading, saving and lookups.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frame/string_list.h"
+#include "library/scenery_layer.h"
+
+class TFSRegistry;
+
+enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
+
+class TFSLumara : public TObject {
+ public:
+  // Locates scenery.cfg for |sim_choice| (9 FS9, 10 FSX, -1 FSX when installed else FS9)
+  // and loads it when it exists.
+  explicit TFSLumara(int32_t sim_choice);
+  ~TFSLumara() override = default;
+
+  // Replaces the whole library by the content of |file_name|.
+  virtual void LoadFromFile(const std::string& file_name);
+  // Writes the library to |file_name|, or to FCfgFileName when it is empty.
+  virtual void SaveToFile(const std::string& file_name);
+
+  std::string LocateSceneryCfg(int32_t sim_choice);
+  bool IsArea(int index) const;
+  static int CompareLayerNumbers(const TStringList& list, int index1, int index2);
+  void SortAreas();
+  void ComputeMaxAreaNumber();
+  void SortSections();
+  bool WriteSectionSkeleton(const std::string& file_name, const TStringList& sections);
+  // The text SaveToFile writes for the sections in their current order.
+  std::string BuildText() const;
+
+  int IndexOfLayer(int32_t layer);
+  int IndexOfLocal(const std::string& path) const;
+  int IndexOfTitle(const std::string& title) const;
+  void ActivateLayer(int32_t layer);
+  int32_t FindLayerByPath(const std::string& path, bool activate);
+  int32_t FindLayerByTitle(const std::string& title, bool activate);
+
+  TFSScnLayer* Layer(int index) const { return FSections.ObjectAs<TFSScnLayer>(index); }
+
+  std::string FCfgFileName;
+  std::string FSimFolder;
+  TStringList FSections{true};
+  bool FModified = false;
+  int32_t FMaxAreaNumber = 0;
+  int32_t FLoadWarnings = 0;
+  int32_t FFoundLayer = 0;
+
+ protected:
+  // For tests and subclasses: a document that has located nothing.
+  struct Empty {};
+  explicit TFSLumara(Empty) {}
+};

@@ -1,0 +1,29 @@
+// The folder walker with the program object for output, and the file operations of the
+// scenery folder commands: copy in four modes, delete files, delete and remove folders.
+#pragma once
+
+#include <string>
+
+#include "operations/file_search.h"
+
+class TOrvikFSProgObj;
+
+enum TCopyMode : int32_t { cmKeepExisting = 0, cmOverwrite = 1, cmNewerOnly = 2, cmReplace = 3 };
+
+class TFSCfgSearch : public TFileSearchObj {
+ public:
+  explicit TFSCfgSearch(TOrvikFSProgObj* prog_obj) : FProgObj(prog_obj) {}
+  TOrvikFSProgObj* FProgObj;
+};
+
+class TFSCfgFileOpSearch : public TFSCfgSearch {
+ public:
+  using TFSCfgSearch::TFSCfgSearch;
+  void FileFound(const std::string& folder, const std::string& name) override;
+  void WalkFolder(const std::string& folder) override;
+  void FolderDone(const std::string& folder, const std::string& name) override;
+
+  int32_t FCopyMode = 0;
+  std::string FTargetRoot;  // ends with a path delimiter
+  std::string FSourceRoot;  // ends with a path delimiter
+};

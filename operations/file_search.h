@@ -1,0 +1,35 @@
+// Walks a folder tree depth-first and reports each file matching the file masks to a hook;
+// subclasses decide what happens to each file and folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frame/string_list.h"
+#include "platform/file_system.h"
+
+enum TFileOperation : int32_t { foCopy = 0, foRemove = 1, foDeleteFiles = 2 };
+enum TStopFlag : int32_t { sfSkipFiles = 1, sfSkipSubfolders = 2, sfAbort = 4 };
+
+class TFileSearchObj : public TObject {
+ public:
+  TFileSearchObj();
+  ~TFileSearchObj() override = default;
+
+  // |folder| ends with a path delimiter; |name| is the file name alone.
+  virtual void FileFound(const std::string& folder, const std::string& name) = 0;
+  virtual void WalkFiles(const std::string& folder);
+  virtual void WalkFolder(const std::string& folder);
+  virtual void FolderDone(const std::string& folder, const std::string& name) {}
+
+  void SetFileMasks(const std::string& text);
+  void SetFolderMask(const std::string& text);
+  void ClearStop(int32_t flag);
+
+  int32_t FOperation = 0;
+  TStringList FFileMasks;
+  TStringList FExcludedFolders;
+  std::string FFolderMask;
+  platform::DirEntry FSearchRec;
+  int32_t FStopFlags = 0;
+};

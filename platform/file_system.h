@@ -1,0 +1,111 @@
+// The file system as the program sees it: Windows paths in the ANSI code page on every
+// target. "\" and "/" both separate names; a drive letter and colon start an absolute path.
+// No operation here throws: each reports success by its result, and the callers decide
+// whether a failure is an error.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// File-system time stamp: 100-nanosecond intervals since 1 January 1601, UTC.
+using FileTime = int64_t;
+
+// Attribute bits, with the values Windows gives them.
+enum : uint32_t {
+  kAttrReadOnly = 0x1,
+  kAttrHidden = 0x2,
+  kAttrSystem = 0x4,
+  kAttrDirectory = 0x10,
+  kAttrReparsePoint = 0x400,  // a symbolic link or junction
+};
+
+struct DirEntry {
+  std::string name;  // the name alone, without folder
+  uint32_t attributes = 0;
+  int64_t size = 0;
+  FileTime creation = 0;
+  FileTime last_write = 0;
+  FileTime last_access = 0;
+};
+
+// The current folder as a full path without a trailing delimiter ("C:\Games", "Z:\home\u").
+std::string CurrentDirectory();
+
+// |path| resolved against the current folder, with "." and ".." steps folded and "/"
+// turned into "\". A trailing delimiter is kept.
+std::string FullPathName(const std::string& path);
+
+// True when |path| names an existing file (not a folder).
+bool FileExists(const std::string& path);
+
+// True when |path| names an existing folder. A trailing delimiter is allowed.
+bool DirectoryExists(const std::string& path);
+
+// Lists the entries of the folder part of |pattern| whose names match its last part under
+// the Windows wildcard rules ("*.*" matches every name, also names without a dot).
+// "." and ".." are never listed. Returns false when the folder cannot be listed.
+bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries);
+
+// Attributes of one file or folder; false when it does not exist.
+bool GetEntry(const std::string& path, DirEntry* entry);
+
+// Copies a file's bytes and last-write time (and, where the target keeps them, its
+// permission bits). With |fail_if_exists| an existing target makes the copy fail. A
+// read-only target is never overwritten.
+bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists);
+
+// Deletes a file; fails for a read-only file, a folder or a missing name. A symbolic link
+// is deleted itself, never what it points to.
+bool DeleteFile(const std::string& path);
+
+// Removes a folder; fails unless it is empty. A link to a folder is removed itself.
+bool RemoveDirectory(const std::string& path);
+
+// Creates one folder; its parent must exist.
+bool CreateDirectory(const std::string& path);
+
+// Sets a file's last-write time (tests and copies use it).
+bool SetLastWriteTime(const std::string& path, FileTime time);
+
+// Reads a whole file. On failure |error| says why (the system's text).
+bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error);
+
+// Replaces |path| by a file holding exactly |contents|, so that at every moment the name
+// holds either the old bytes or the new ones: the text goes to a temporary file in the
+// same folder, is flushed to disk and then renamed over the target. A read-only target is
+// refused. On failure no temporary file is left, the old file is unchanged and |error|
+// says why.
+bool ReplaceFileContents(const std::string& path, const std::string& contents,
+                         std::string* error);
+
+// The local time offset now, applied to a UTC stamp (as the Windows conversion does: the
+// current offset, not the one at the stamp's date).
+FileTime UtcToLocalFileTime(FileTime utc);
+
+// The current time as a UTC stamp.
+FileTime CurrentFileTime();
+
+// An open file, read or written byte by byte. Closed by its destructor.
+class File {
+ public:
+  virtual ~File() = default;
+  // Reads up to |size| bytes; returns how many were read, 0 at the end, -1 on error.
+  virtual int64_t Read(void* buffer, int64_t size) = 0;
+  // Writes |size| bytes; returns how many were written, -1 on error.
+  virtual int64_t Write(const void* buffer, int64_t size) = 0;
+};
+
+// Opens an existing file for reading; null when it cannot be opened (|error| says why).
+std::unique_ptr<File> OpenFileForReading(const std::string& path, std::string* error);
+
+// Creates a file for writing, replacing an existing one; null on failure.
+std::unique_ptr<File> CreateFileForWriting(const std::string& path, std::string* error);
+
+// Creates a file for writing only when none of that name exists; null otherwise.
+std::unique_ptr<File> CreateNewFile(const std::string& path, std::string* error);
+
+}  // namespace platform

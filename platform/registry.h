@@ -1,0 +1,34 @@
+// Read-only access to the Windows registry (on POSIX: the registry files of the Wine
+// prefix named by WINEPREFIX, ~/.wine by default).
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+enum class RegistryRoot { kCurrentUser, kLocalMachine };
+
+enum class RegistryRead {
+  kText,        // a text value (plain or expandable, not expanded)
+  kMissing,     // no value of that name, or no open key
+  kNotText,     // the value exists but is of another type
+  kUnreadable,  // the value exists but could not be read
+};
+
+class Registry {
+ public:
+  virtual ~Registry() = default;
+  // Selects a root and closes any open key.
+  virtual void SelectRoot(RegistryRoot root) = 0;
+  // Opens a key below the root (path begins with "\"). Key names compare without case.
+  // A key below HKLM\Software is looked for in the 32-bit view first, then the 64-bit one.
+  virtual bool OpenKeyReadOnly(const std::string& path) = 0;
+  // Reads a value of the open key; a text is taken up to its first NUL.
+  virtual RegistryRead ReadText(const std::string& name, std::string* value) = 0;
+};
+
+// The system's registry.
+std::unique_ptr<Registry> OpenSystemRegistry();
+
+}  // namespace platform
