@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the registry scenarios that the transcripts run on, once: with Wine, real prefixes
+# made by wineboot and filled with `wine reg add`, so that the native build is tested against
+# the registry files Wine itself writes; without Wine, the same scenarios written by hand.
+#   make-prefixes.sh OUTDIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=$1
+. "$here/../../scripts/lib/prefix.sh"
+
+stamp="$out/.stamp"
+want=$(cat "$0" "$here/../../scripts/lib/prefix.sh" | md5sum | cut -d' ' -f1)-$(command -v wine || echo nowine)
+mkdir -p "$out"
+exec 9>"$out/.lock"
+flock 9
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then exit 0; fi
+rm -rf "${out:?}"/scenarios "$out/base"
+
+export WINEDEBUG=-all
+FS='Software\Microsoft\Microsoft Games\Flight Simulator'
+
+# Each scenario: the registry entries of one kind of installation.
+with_wine() {
+  local p=$1; shift
+  WINEPREFIX=$p wine reg add "$@" /f >/dev/null
+}
+
+make_scenario_wine() {
+  local name=$1 p="$out/scenarios/$1"
+  cp -al "$out/base" "$p"
+  rm -f "$p"/*.reg && cp "$out/base"/*.reg "$p/"
+  case $name in
+    none) ;;
+    fsx) with_wine "$p" "HKCU\\$FS\\10.0" /v AppPath /d 'C:\FSX\' ;;
+    fs9) with_wine "$p" "HKCU\\$FS\\9.0" /v AppPath /d 'C:\FS9' ;;
+    both)
+      with_wine "$p" "HKCU\\$FS\\9.0" /v AppPath /d 'C:\FS9\'
+      with_wine "$p" "HKCU\\$FS\\10.0" /v AppPath /d 'C:\FSX\' ;;
+    fs9-hklm)
+      # FS9's user key without AppPath, its folder in the 32-bit machine view; FSX only
+      # under the machine key, where nothing looks for it.
+      with_wine "$p" "HKCU\\$FS\\9.0" /v Language /d 'en'
+      with_wine "$p" "HKLM\\$FS\\9.0" /v 'EXE Path' /d 'C:\FS9' /reg:32
+      with_wine "$p" "HKLM\\$FS\\10.0" /v AppPath /d 'C:\FSX\' /reg:32 ;;
+    bad-type) with_wine "$p" "HKCU\\$FS\\10.0" /v AppPath /t REG_DWORD /d 1 ;;
+  esac
+  WINEPREFIX=$p wineserver -w
+}
+
+make_scenario_by_hand() {
+  local name=$1 p="$out/scenarios/$1"
+  prefix_skeleton "$p"
+  reg_header "$p/user.reg"
+  reg_text "$p/system.reg" 'Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
+    'Common AppData' 'C:\ProgramData'
+  case $name in
+    none) ;;
+    fsx) reg_text "$p/user.reg" "$FS\\10.0" AppPath 'C:\FSX\' ;;
+    fs9) reg_text "$p/user.reg" "$FS\\9.0" AppPath 'C:\FS9' ;;
+    both)
+      reg_text "$p/user.reg" "$FS\\9.0" AppPath 'C:\FS9\'
+      reg_text "$p/user.reg" "$FS\\10.0" AppPath 'C:\FSX\' ;;
+    fs9-hklm)
+      reg_text "$p/user.reg" "$FS\\9.0" Language 'en'
+      reg_text "$p/system.reg" "Software\\Wow6432Node\\$FS\\9.0" 'EXE Path' 'C:\FS9'
+      reg_text "$p/system.reg" "Software\\Wow6432Node\\$FS\\10.0" AppPath 'C:\FSX\' ;;
+    bad-type)
+      printf '\n[%s] 1700000000\n"AppPath"=dword:00000001\n' "$(reg_escape "$FS\\10.0")" >>"$p/user.reg" ;;
+  esac
+}
+
+mkdir -p "$out/scenarios"
+scenarios="none fsx fs9 both fs9-hklm bad-type"
+if command -v wine >/dev/null; then
+  WINEPREFIX="$out/base" wineboot -i >/dev/null 2>&1
+  WINEPREFIX="$out/base" wineserver -w
+  for s in $scenarios; do make_scenario_wine "$s"; done
+else
+  for s in $scenarios; do make_scenario_by_hand "$s"; done
+fi
+echo "$want" >"$stamp"

@@ -1,0 +1,66 @@
+# Sourced by every transcript. It runs the program under test the same way for both builds
+# and gives each transcript a fresh copy of one registry scenario.
+#
+# From the test runner: FSL_TARGET (native or windows), FSL_BINARY (the program),
+# FSL_PREFIXES (the scenarios made by make-prefixes.sh).
+
+export WINEDEBUG=-all
+FSL_DATA="$TESTDIR/data"
+
+# fsl WORDS...: runs the program. The Windows build writes the OEM code page with CR LF;
+# its output is turned into UTF-8 with LF so that one transcript serves both builds.
+fsl() {
+  if [ "$FSL_TARGET" = windows ]; then
+    local err rc
+    err=$(mktemp)
+    wine "$FSL_BINARY" "$@" 2>"$err" | _fsl_from_console
+    rc=${PIPESTATUS[0]}
+    _fsl_from_console <"$err" >&2
+    rm -f "$err"
+    return "$rc"
+  fi
+  "$FSL_BINARY" "$@"
+}
+
+_fsl_from_console() {
+  iconv -f CP437 -t UTF-8 | sed 's/\r$//'
+}
+
+# use_prefix SCENARIO: a fresh Wine prefix with that registry scenario (none, fsx, fs9, both,
+# fs9-hklm, bad-type); sets the folders of the installations below.
+#   FSX_DIR  C:\FSX      FSX_CFG  C:\ProgramData\Microsoft\FSX\scenery.cfg
+#   FS9_DIR  C:\FS9      FS9_CFG  C:\FS9\scenery.cfg
+use_prefix() {
+  local src="$FSL_PREFIXES/scenarios/$1"
+  [ -d "$src" ] || { echo "no scenario $1" >&2; return 1; }
+  export WINEPREFIX="$CRAMTMP/prefix-$1-$$"
+  rm -rf "$WINEPREFIX"
+  # The prefix's system files are shared; what a run may change is copied.
+  cp -al "$src" "$WINEPREFIX"
+  rm -f "$WINEPREFIX"/*.reg
+  cp "$src"/*.reg "$WINEPREFIX/"
+  FSX_DIR="$WINEPREFIX/drive_c/FSX"
+  FSX_CFG="$WINEPREFIX/drive_c/ProgramData/Microsoft/FSX/scenery.cfg"
+  FS9_DIR="$WINEPREFIX/drive_c/FS9"
+  FS9_CFG="$FS9_DIR/scenery.cfg"
+  mkdir -p "$FSX_DIR" "$FS9_DIR" "$(dirname "$FSX_CFG")"
+}
+
+# sim_folders DIR AREA...: creates DIR/AREA/scenery for every area folder (Windows
+# separators allowed), as a simulator's installation holds them.
+sim_folders() {
+  local dir=$1; shift
+  local a
+  for a in "$@"; do mkdir -p "$dir/${a//\\//}/scenery"; done
+}
+
+# cfg LINE...: writes the lines with CR LF line ends (a scenery.cfg as the simulators write it).
+cfg() {
+  printf '%s\r\n' "$@"
+}
+
+# show FILE: a file's text with CR LF shown as LF (and a missing last line end marked).
+show() {
+  sed 's/\r$//' "$1"
+  [ -z "$(tail -c1 "$1")" ] || printf '(no line end)\n'
+}
