@@ -1,1 +1,56 @@
-// (being written)
+#include "operations/cfg_search.h"
+
+#include "frame/ansi_text.h"
+#include "frame/file_helpers.h"
+#include "frame/program_object.h"
+#include "operations/force_directories.h"
+
+std::string TFSCfgFileOpSearch::TargetFolder(const std::string& folder) const {
+  // The walk builds every folder from FSourceRoot, so that root is its exact prefix.
+  if (folder.size() >= FSourceRoot.size()) return FTargetRoot + folder.substr(FSourceRoot.size());
+  return FTargetRoot;
+}
+
+void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string& name) {
+  switch (FOperation) {
+    case foCopy: {
+      const std::string source = folder + name;
+      const std::string target = TargetFolder(folder) + name;
+      bool fail_if_exists = FCopyMode == cmKeepExisting;
+      if (FCopyMode == cmNewerOnly) {
+        // One look at the target; a missing one is copied whatever the flag says.
+        platform::DirEntry existing;
+        if (platform::GetEntry(target, &existing) &&
+            DateDiff(FileTimeToDateTime(FSearchRec.last_write),
+                     FileTimeToDateTime(existing.last_write)) < 0)
+          fail_if_exists = true;
+      }
+      if (FileCopy(source, target, fail_if_exists)) FProgObj->WriteMsgPart(-2);
+      break;
+    }
+    case foRemove:
+    case foDeleteFiles:
+      if (platform::DeleteFile(folder + name)) FProgObj->WriteMsgPart(-2);
+      break;
+    default:
+      break;
+  }
+}
+
+void TFSCfgFileOpSearch::WalkFolder(const std::string& folder) {
+  // The target folder comes before its files, so empty folders are copied too.
+  if (FOperation == foCopy) {
+    ForceDirectories(TargetFolder(folder));
+  }
+  TFSCfgSearch::WalkFolder(folder);
+}
+
+void TFSCfgFileOpSearch::FolderDone(const std::string& folder, const std::string& name) {
+  // Fails, as it should, for a folder that still holds a file that could not be deleted.
+  if (FOperation == foRemove) platform::RemoveDirectory(folder + name);
+}
+
+void TFSCfgFileOpSearch::FolderLinkFound(const std::string& folder, const std::string& name) {
+  // Removing a tree takes the link away, never what it points to.
+  if (FOperation == foRemove) platform::RemoveDirectory(folder + name);
+}

@@ -22,8 +22,13 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   void FileFound(const std::string& folder, const std::string& name) override;
   void WalkFolder(const std::string& folder) override;
   void FolderDone(const std::string& folder, const std::string& name) override;
+  void FolderLinkFound(const std::string& folder, const std::string& name) override;
 
   int32_t FCopyMode = 0;
   std::string FTargetRoot;  // ends with a path delimiter
   std::string FSourceRoot;  // ends with a path delimiter
+
+ private:
+  // The counterpart below FTargetRoot of |folder|, a folder of the source tree.
+  std::string TargetFolder(const std::string& folder) const;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/string_list.h"
 #include "platform/file_system.h"
@@ -21,6 +22,9 @@ class TFileSearchObj : public TObject {
   virtual void WalkFiles(const std::string& folder);
   virtual void WalkFolder(const std::string& folder);
   virtual void FolderDone(const std::string& folder, const std::string& name) {}
+  // Called instead of walking a sub-folder that is a symbolic link or junction; the walk
+  // never follows one.
+  virtual void FolderLinkFound(const std::string& folder, const std::string& name) {}
 
   void SetFileMasks(const std::string& text);
   void SetFolderMask(const std::string& text);
@@ -32,4 +36,10 @@ class TFileSearchObj : public TObject {
   std::string FFolderMask;
   platform::DirEntry FSearchRec;
   int32_t FStopFlags = 0;
+
+ private:
+  // The listing of the folder being walked, kept by WalkFiles when its one file mask is
+  // the folder mask, so that WalkFolder need not read the folder again.
+  std::vector<platform::DirEntry> FListing;
+  bool FListingKept = false;
 };

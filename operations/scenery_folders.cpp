@@ -1,1 +1,133 @@
-// (being written)
+// The installer commands of the configurator: copying a scenery tree into place,
+// emptying and removing a layer's folder, and inserting or removing a layer together with
+// a backup of scenery.cfg.
+#include <string>
+
+#include "frame/ansi_text.h"
+#include "frame/file_helpers.h"
+#include "frame/program_object.h"
+#include "operations/cfg_search.h"
+#include "operations/tessaro.h"
+#include "platform/file_system.h"
+
+namespace {
+
+// A folder argument as a walk root: with its delimiter, below the simulator when relative.
+// The delimiter comes first, so an empty text stands for the root of the current drive.
+std::string WalkRoot(const std::string& folder, const std::string& sim_folder) {
+  std::string root = IncludeTrailingDelimiter(folder);
+  if (IsRelativePath(root)) root = sim_folder + root;
+  return root;
+}
+
+// |inner| (a full path with its delimiter) is |outer| or lies below it.
+bool IsSameOrBelow(const std::string& inner, const std::string& outer) {
+  return StartsText(outer, inner);
+}
+
+// "X:\", "\" or "\\server\share\": a full path with its delimiter that has no parent.
+bool IsDriveRoot(const std::string& full) {
+  if (full.size() == 3 && full[1] == ':') return true;
+  if (full.size() == 1) return true;
+  if (full.size() > 2 && full[0] == '\\' && full[1] == '\\') {
+    const size_t server_end = full.find('\\', 2);
+    if (server_end == std::string::npos) return true;
+    const size_t share_end = full.find('\\', server_end + 1);
+    return share_end == std::string::npos || share_end == full.size() - 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& destination,
+                                  int mode) {
+  // An empty destination would be the root of the drive. Overlapping trees are refused
+  // too: mode 3 would delete the source before copying it, and a destination inside the
+  // source would be walked into while it fills.
+  if (destination.empty()) {
+    FProgObj->WriteMsg(-1, "No destination folder given - nothing copied!");
+    return;
+  }
+  TFSCfgFileOpSearch search(FProgObj);
+  search.FSourceRoot = WalkRoot(source, FSimFolder);
+  search.FTargetRoot = WalkRoot(destination, FSimFolder);
+  const std::string full_source = IncludeTrailingDelimiter(platform::FullPathName(search.FSourceRoot));
+  const std::string full_target = IncludeTrailingDelimiter(platform::FullPathName(search.FTargetRoot));
+  if (IsSameOrBelow(full_source, full_target) || IsSameOrBelow(full_target, full_source)) {
+    FProgObj->WriteMsg(-1, "Source and destination folders overlap - nothing copied!");
+    return;
+  }
+
+  if (mode == cmReplace) {
+    search.FOperation = foDeleteFiles;
+    search.SetFileMasks("*.*");
+    search.WalkFolder(search.FTargetRoot);
+  }
+  search.FOperation = foCopy;
+  search.FCopyMode = mode;
+  search.SetFileMasks("*.*");
+  search.WalkFolder(search.FSourceRoot);
+  FProgObj->WriteEmptyLine();
+}
+
+void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
+  if (layer == -1) layer = FFoundLayer;
+  const int index = IndexOfLayer(layer);
+  if (index < 0) return;
+  const TFSScnLayer* area = Layer(index);
+  if (area->FRequired || SameText(area->FLocal, "Addon scenery")) return;
+  // An empty folder, or one that resolves to the simulator, to a folder holding it or to
+  // a drive root, would take far more than one scenery with it.
+  if (area->FLocal.empty()) return;
+  const std::string root = WalkRoot(area->FLocal, FSimFolder);
+  const std::string full = IncludeTrailingDelimiter(platform::FullPathName(root));
+  if (IsDriveRoot(full)) return;
+  if (!FSimFolder.empty() &&
+      IsSameOrBelow(IncludeTrailingDelimiter(platform::FullPathName(FSimFolder)), full))
+    return;
+
+  const std::string folder = ExcludeTrailingDelimiter(root);
+  platform::DirEntry entry;
+  if (platform::GetEntry(folder, &entry) && (entry.attributes & platform::kAttrReparsePoint)) {
+    // The area's folder is itself a link: take the link away, keep what it points to.
+    platform::RemoveDirectory(folder);
+    return;
+  }
+  TFSCfgFileOpSearch search(FProgObj);
+  search.FOperation = foRemove;
+  search.SetFileMasks("*.*");
+  search.WalkFolder(root);
+  platform::RemoveDirectory(folder);
+}
+
+std::string TFsTessaro::BackupFileName(const std::string& title) const {
+  const size_t last = FCfgFileName.find_last_of("\\/");
+  std::string name = last == std::string::npos ? std::string() : FCfgFileName.substr(0, last + 1);
+  name += "scenery_CFG_Before_";
+  // Anything a file name cannot hold becomes "_", so the backup stays beside scenery.cfg.
+  for (const char c : title) {
+    const bool bad = static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == '/' ||
+                     c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+                     c == '|';
+    name += bad ? '_' : c;
+  }
+  name += ".cfg";
+  return name;
+}
+
+bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& title) {
+  const std::string backup = BackupFileName(title);
+  // The backup is the file on disk, taken before this insertion; an existing backup of
+  // the same title means that scenery is already installed.
+  if (!FileCopy(FCfgFileName, backup, true)) return false;
+  if (InsertLayer(path, title, -1) >= 0) return true;
+  platform::DeleteFile(backup);
+  FModified = false;
+  return false;
+}
+
+bool TFsTessaro::RemoveSceneryLayer(const std::string& title) {
+  if (!DeleteLayerByTitle(title)) return false;
+  return platform::DeleteFile(BackupFileName(title));
+}
