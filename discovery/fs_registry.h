@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,11 @@ class TFSRegistry : public TRegistry {
   TFSRegistry();
   // Probes the given registry (tests hand in their own).
   explicit TFSRegistry(std::unique_ptr<platform::Registry> registry);
+
+  // Makes every TFSRegistry() created from now on probe what |factory| returns instead of
+  // the system's registry; nullptr goes back to the system's registry.
+  using RegistryFactory = std::function<std::unique_ptr<platform::Registry>()>;
+  static void UseRegistryForTesting(RegistryFactory factory);
 
   std::string FFS9Path;  // ends with "\" when not empty
   std::string FFSXPath;  // ends with "\" when not empty

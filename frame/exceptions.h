@@ -34,5 +34,7 @@ FSL_DECLARE_EXCEPTION(EFCreateError);
 FSL_DECLARE_EXCEPTION(ERegistryException);
 // A settings file that cannot be written.
 FSL_DECLARE_EXCEPTION(EIniFileException);
+// Console output that could not be written where the loss must not go unnoticed.
+FSL_DECLARE_EXCEPTION(EInOutError);
 
 #undef FSL_DECLARE_EXCEPTION

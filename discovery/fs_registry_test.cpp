@@ -1,0 +1,153 @@
+#include "discovery/fs_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "discovery/testing/fake_registry.h"
+#include "frame/exceptions.h"
+
+namespace {
+
+using platform::RegistryRead;
+using platform::RegistryRoot;
+
+const char kFS9[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
+const char kFSX[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
+const RegistryRoot kHKCU = RegistryRoot::kCurrentUser;
+const RegistryRoot kHKLM = RegistryRoot::kLocalMachine;
+
+struct ProbeCase {
+  const char* what;
+  std::function<void(TFakeRegistry&)> setup;
+  const char* fs9;
+  const char* fsx;
+};
+
+TEST(FSRegistryTest, ProbeFindsFoldersAndVersions) {
+  const ProbeCase cases[] = {
+      {"no simulator keys", [](TFakeRegistry&) {}, "", ""},
+      {"both under HKCU",
+       [](TFakeRegistry& r) {
+         r.SetText(kHKCU, kFS9, "AppPath", "C:\\FS9\\");
+         r.SetText(kHKCU, kFSX, "AppPath", "D:\\FSX");
+       },
+       "C:\\FS9\\", "D:\\FSX\\"},
+      {"HKCU FS9 key without AppPath falls back to HKLM EXE Path",
+       [](TFakeRegistry& r) {
+         r.AddKey(kHKCU, kFS9);
+         r.SetText(kHKLM, kFS9, "EXE Path", "E:\\Games\\FS9");
+       },
+       "E:\\Games\\FS9\\", ""},
+      {"empty AppPath falls back to HKLM",
+       [](TFakeRegistry& r) {
+         r.SetText(kHKCU, kFS9, "AppPath", "");
+         r.SetText(kHKLM, kFS9, "EXE Path", "E:\\FS9\\");
+       },
+       "E:\\FS9\\", ""},
+      {"FS9 only under HKLM, FSX under HKCU",
+       [](TFakeRegistry& r) {
+         r.SetText(kHKLM, kFS9, "EXE Path", "C:\\FS9");
+         r.SetText(kHKCU, kFSX, "AppPath", "C:\\FSX\\");
+       },
+       "C:\\FS9\\", "C:\\FSX\\"},
+      {"HKCU wins over HKLM",
+       [](TFakeRegistry& r) {
+         r.SetText(kHKCU, kFS9, "AppPath", "C:\\User FS9");
+         r.SetText(kHKLM, kFS9, "EXE Path", "C:\\Machine FS9");
+       },
+       "C:\\User FS9\\", ""},
+      {"FSX only under HKLM is not found",
+       [](TFakeRegistry& r) {
+         r.SetText(kHKLM, kFSX, "AppPath", "C:\\FSX");
+         r.SetText(kHKLM, kFSX, "EXE Path", "C:\\FSX");
+       },
+       "", ""},
+      {"HKLM FS9 value named AppPath is not read",
+       [](TFakeRegistry& r) { r.SetText(kHKLM, kFS9, "AppPath", "C:\\FS9"); }, "", ""},
+      {"a folder that does not exist still counts",
+       [](TFakeRegistry& r) { r.SetText(kHKCU, kFSX, "AppPath", "Q:\\no such folder"); }, "",
+       "Q:\\no such folder\\"},
+      {"HKLM is not consulted once HKCU named FS9",
+       [](TFakeRegistry& r) {
+         r.SetText(kHKCU, kFS9, "AppPath", "C:\\FS9");
+         r.SetValue(kHKLM, kFS9, "EXE Path", RegistryRead::kNotText);
+       },
+       "C:\\FS9\\", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto fake = std::make_unique<TFakeRegistry>();
+    c.setup(*fake);
+    TFSRegistry reg(std::move(fake));
+    EXPECT_EQ(reg.FFS9Path, c.fs9);
+    EXPECT_EQ(reg.FFSXPath, c.fsx);
+    EXPECT_EQ(reg.FVersions.test(9), *c.fs9 != '\0');
+    EXPECT_EQ(reg.FVersions.test(10), *c.fsx != '\0');
+    EXPECT_EQ(reg.FVersions.count(), (*c.fs9 != '\0') + (*c.fsx != '\0'));
+  }
+}
+
+TEST(FSRegistryTest, ValueOfAnotherTypeRaisesNamingTheValue) {
+  struct ErrorCase {
+    RegistryRoot root;
+    const char* key;
+    const char* name;
+    RegistryRead kind;
+  };
+  const ErrorCase cases[] = {
+      {kHKCU, kFS9, "AppPath", RegistryRead::kNotText},
+      {kHKCU, kFSX, "AppPath", RegistryRead::kUnreadable},
+      {kHKLM, kFS9, "EXE Path", RegistryRead::kNotText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto fake = std::make_unique<TFakeRegistry>();
+    fake->SetValue(c.root, c.key, c.name, c.kind);
+    try {
+      TFSRegistry reg(std::move(fake));
+      ADD_FAILURE() << "no error raised";
+    } catch (const ERegistryException& e) {
+      EXPECT_STREQ(e.ClassName(), "ERegistryException");
+      EXPECT_NE(e.Message().find(std::string("'") + c.name + "'"), std::string::npos)
+          << e.Message();
+    }
+  }
+}
+
+TEST(FSRegistryTest, DefaultConstructorUsesTheInstalledFactory) {
+  TFakeRegistry fake;
+  fake.SetText(kHKCU, kFSX, "AppPath", "C:\\FSX");
+  int created = 0;
+  TFSRegistry::UseRegistryForTesting([&] {
+    ++created;
+    return std::make_unique<TFakeRegistry>(fake);
+  });
+  {
+    TFSRegistry first;
+    TFSRegistry second;
+    EXPECT_EQ(first.FFSXPath, "C:\\FSX\\");
+    EXPECT_TRUE(second.FVersions.test(10));
+  }
+  TFSRegistry::UseRegistryForTesting(nullptr);
+  EXPECT_EQ(created, 2);
+}
+
+TEST(FakeRegistryTest, NamesCompareWithoutCaseAndTextsEndAtNul) {
+  TFakeRegistry fake;
+  fake.SetText(kHKLM, "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+               "Common AppData", std::string("C:\\ProgramData\0junk", 19));
+  std::string value;
+  fake.SelectRoot(kHKCU);
+  EXPECT_FALSE(fake.OpenKeyReadOnly(
+      "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"));
+  EXPECT_EQ(fake.ReadText("Common AppData", &value), RegistryRead::kMissing);
+  fake.SelectRoot(kHKLM);
+  ASSERT_TRUE(fake.OpenKeyReadOnly(
+      "\\software\\microsoft\\windows\\currentversion\\explorer\\shell folders"));
+  EXPECT_EQ(fake.ReadText("COMMON APPDATA", &value), RegistryRead::kText);
+  EXPECT_EQ(value, "C:\\ProgramData");
+  EXPECT_EQ(fake.ReadText("Other", &value), RegistryRead::kMissing);
+}
+
+}  // namespace

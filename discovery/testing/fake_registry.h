@@ -1,0 +1,82 @@
+// An in-memory registry for unit tests: keys and values per root, key paths and value
+// names compared without case. Copyable, so that a test can hand the same content to every
+// TFSRegistry a run creates:
+//
+//   TFakeRegistry reg;
+//   reg.SetText(platform::RegistryRoot::kCurrentUser, "\\Software\\...\\10.0", "AppPath", "C:\\FSX");
+//   TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+//   ...
+//   TFSRegistry::UseRegistryForTesting(nullptr);
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "frame/ansi_text.h"
+#include "platform/registry.h"
+
+class TFakeRegistry : public platform::Registry {
+ public:
+  // A key that exists; |path| with or without its leading "\".
+  TFakeRegistry& AddKey(platform::RegistryRoot root, const std::string& path) {
+    keys_[KeyId(root, path)];
+    return *this;
+  }
+  // A text value (its key is created); the stored text may hold NULs.
+  TFakeRegistry& SetText(platform::RegistryRoot root, const std::string& path,
+                         const std::string& name, const std::string& text) {
+    return SetValue(root, path, name, platform::RegistryRead::kText, text);
+  }
+  // A value that reads as kNotText or kUnreadable.
+  TFakeRegistry& SetValue(platform::RegistryRoot root, const std::string& path,
+                          const std::string& name, platform::RegistryRead kind,
+                          const std::string& text = std::string()) {
+    keys_[KeyId(root, path)][AnsiUpperCase(name)] = Value{kind, text};
+    return *this;
+  }
+
+  void SelectRoot(platform::RegistryRoot root) override {
+    root_ = root;
+    open_ = nullptr;
+  }
+  // A key that does not open leaves the open key as it was.
+  bool OpenKeyReadOnly(const std::string& path) override {
+    auto it = keys_.find(KeyId(root_, path));
+    if (it == keys_.end()) return false;
+    open_ = &it->second;
+    return true;
+  }
+  platform::RegistryRead ReadText(const std::string& name, std::string* value) override {
+    value->clear();
+    if (open_ == nullptr) return platform::RegistryRead::kMissing;
+    auto it = open_->find(AnsiUpperCase(name));
+    if (it == open_->end()) return platform::RegistryRead::kMissing;
+    if (it->second.kind == platform::RegistryRead::kText)
+      *value = it->second.text.substr(0, it->second.text.find('\0'));
+    return it->second.kind;
+  }
+
+  TFakeRegistry() = default;
+  TFakeRegistry(const TFakeRegistry& other) : keys_(other.keys_), root_(other.root_) {}
+  TFakeRegistry& operator=(const TFakeRegistry&) = delete;
+
+ private:
+  struct Value {
+    platform::RegistryRead kind;
+    std::string text;
+  };
+  using Key = std::map<std::string, Value>;
+  using KeyIdent = std::pair<platform::RegistryRoot, std::string>;
+
+  static KeyIdent KeyId(platform::RegistryRoot root, const std::string& path) {
+    std::string p = AnsiUpperCase(path);
+    if (!p.empty() && p.front() == '\\') p.erase(0, 1);
+    return {root, p};
+  }
+
+  std::map<KeyIdent, Key> keys_;
+  platform::RegistryRoot root_ = platform::RegistryRoot::kCurrentUser;
+  Key* open_ = nullptr;  // points into keys_; never copied
+};

@@ -1,0 +1,145 @@
+#include "frame/program_object.h"
+
+#include "discovery/fs_registry.h"
+#include "frame/console_helpers.h"
+#include "frame/exceptions.h"
+#include "frame/settings_file.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+
+namespace {
+
+// The folder part of a path, with its trailing delimiter ("" when it has none).
+std::string FolderPart(const std::string& path) {
+  size_t p = path.find_last_of("\\:");
+  return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+}
+
+std::string NamePart(const std::string& path) {
+  size_t p = path.find_last_of("\\:");
+  return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+}  // namespace
+
+TOrvikFSProgObj::TOrvikFSProgObj(const std::string& base_name) : FBaseName(base_name) {
+  // The base name carries no folder, so this is the working folder at start, which is
+  // where the settings file is looked for.
+  FBaseDir = FolderPart(platform::FullPathName(base_name + ".exe"));
+  FIniPath = FBaseDir + base_name + ".ini";
+}
+
+void TOrvikFSProgObj::Run() {
+  WriteBanner();
+  ReadSettingsFile();
+  if (DetectSimulators() && ReadParams() && CheckPaths()) {
+    Execute();
+    WriteSettingsFile();
+  } else {
+    WriteSetupError();
+  }
+}
+
+void TOrvikFSProgObj::ReadSettings(TOrvikFSINIFile&) {}
+
+void TOrvikFSProgObj::WriteSettings(TOrvikFSINIFile&) {}
+
+bool TOrvikFSProgObj::ReadParams() { return true; }
+
+bool TOrvikFSProgObj::CheckPaths() { return true; }
+
+void TOrvikFSProgObj::WriteText(const std::string& text) {
+  try {
+    platform::WriteStdout(StrToOem(text));
+  } catch (...) {
+    // Progress output is best effort: a console that went away must not end the work.
+  }
+}
+
+void TOrvikFSProgObj::WriteLine(const std::string& text) {
+  try {
+    platform::WriteStdout(StrToOem(text) + platform::ConsoleLineEnd());
+  } catch (...) {
+  }
+}
+
+void TOrvikFSProgObj::WriteEmptyLine() {
+  try {
+    platform::WriteStdout(platform::ConsoleLineEnd());
+  } catch (...) {
+  }
+}
+
+bool TOrvikFSProgObj::DetectSimulators() {
+  // The probe runs even when any version will do: a registry value of the wrong type must
+  // end the run here, before any work is done.
+  TFSRegistry registry;
+  if (FForceVersion == -1) return true;
+  return FForceVersion >= 0 && FForceVersion <= 255 &&
+         registry.FVersions.test(static_cast<size_t>(FForceVersion));
+}
+
+void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {
+  FMessages.SetCommaText(comma_text);
+}
+
+std::string TOrvikFSProgObj::FormatMsg(int index, const std::string& arg) const {
+  if (index == -2) return ".";
+  if (index < 0) return arg;
+  std::string text = FMessages.Strings(index);
+  size_t p = text.find("%s");
+  if (p != std::string::npos) text.replace(p, 2, arg);
+  return text;
+}
+
+void TOrvikFSProgObj::WriteMsg(int index, const std::string& arg) {
+  if (index == -1 && arg.empty()) {
+    WriteLine(std::string());
+    return;
+  }
+  WriteLine(FIndentChar + FormatMsg(index, arg));
+}
+
+void TOrvikFSProgObj::WriteMsgPart(int index, const std::string& arg) {
+  if (index == -2) {
+    WriteText(".");
+    return;
+  }
+  WriteText(FIndentChar + FormatMsg(index, arg));
+}
+
+void TOrvikFSProgObj::WriteBanner() {
+  const std::string title = " Orvik's " + FProgName + " V" + FProgVersion;
+  const std::string line = title + " - " + FCopyright;
+  if (line.size() < 78) {
+    WriteDirectLine(line);
+  } else {
+    WriteDirectLine(title);
+    WriteDirectLine(" " + FCopyright);
+  }
+}
+
+void TOrvikFSProgObj::ReadSettingsFile() {
+  TOrvikFSINIFile settings(FIniPath);
+  settings.ReadAll();
+  ReadSettings(settings);
+  FForceVersion = settings.FForceVersion;
+  FUseLastRun = settings.FUseLastRun;
+}
+
+void TOrvikFSProgObj::WriteSettingsFile() {
+  TOrvikFSINIFile settings(FIniPath);
+  WriteSettings(settings);
+  if (FUseLastRun) settings.WriteLastRun();
+}
+
+void TOrvikFSProgObj::WriteSetupError() {
+  WriteDirectLine(" Error while determining FS application path and/or simobject/scenery paths!");
+  WriteDirectLine(" Please check your \"" + NamePart(FIniPath) +
+                  "\" settings and registry entries!");
+}
+
+void TOrvikFSProgObj::WriteDirectLine(const std::string& text) {
+  if (!platform::WriteStdout(StrToOem(text) + platform::ConsoleLineEnd()))
+    throw EInOutError("Cannot write to standard output");
+}

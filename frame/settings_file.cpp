@@ -1,0 +1,49 @@
+#include "frame/settings_file.h"
+
+#include "frame/ansi_text.h"
+#include "frame/exceptions.h"
+#include "platform/system.h"
+
+namespace {
+
+// Settings integers are decimal, or hexadecimal behind "0x"; the "$" form and a sign in
+// front of "0x" are not settings syntax.
+bool ParseSettingsInteger(const std::string& text, int32_t* value) {
+  const bool hex = text.size() >= 3 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  if (!hex) {
+    const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (text.find_first_not_of("0123456789", sign) != std::string::npos) return false;
+  }
+  return TryStrToInt(text, value);
+}
+
+}  // namespace
+
+void TOrvikFSINIFile::ReadAll() {
+  FForceVersion = ReadInteger("Main", "ForceVersion", -1);
+  FUseLastRun = ReadBool("Main", "UseLastRun", false);
+}
+
+void TOrvikFSINIFile::WriteLastRun() {
+  WriteString("Main", "LastRun", platform::LocalDateTimeText());
+}
+
+int32_t TOrvikFSINIFile::ReadInteger(const std::string& section, const std::string& key,
+                                     int32_t def) const {
+  std::string text;
+  if (!platform::IniReadString(FFileName, section, key, &text)) return def;
+  int32_t value;
+  return ParseSettingsInteger(text, &value) ? value : def;
+}
+
+bool TOrvikFSINIFile::ReadBool(const std::string& section, const std::string& key,
+                               bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TOrvikFSINIFile::WriteString(const std::string& section, const std::string& key,
+                                  const std::string& value) {
+  std::string error;
+  if (!platform::IniWriteString(FFileName, section, key, value, &error))
+    throw EIniFileException("Unable to write to " + FFileName);
+}
