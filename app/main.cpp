@@ -1,0 +1,27 @@
+// The process entry point: one application object, one run.
+#include <exception>
+#include <memory>
+
+#include "app/message_table.h"
+#include "app/uncaught_error.h"
+#include "frame/console_helpers.h"
+#include "interpreter/lumara_prog.h"
+#include "platform/console.h"
+
+int main(int argc, char** argv) {
+  try {
+    InitConsole();
+    // Installers start the tool; its console window must not flash up.
+    platform::HideConsoleWindow();
+    SetConsoleWindowRect(0, 0, 0, 0);
+    auto prog = std::make_unique<TFSLumaraProg>("fslumara", argc, argv);
+    prog->SetMessages(kMessageTable);
+    prog->Run();
+    prog.reset();
+    return 0;
+  } catch (...) {
+    platform::WriteStderr(StrToOem(UncaughtErrorReport(std::current_exception())) +
+                          platform::ConsoleLineEnd());
+    return 1;
+  }
+}

@@ -1,0 +1,96 @@
+#include "app/message_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/testing/capturing_program.h"
+
+namespace {
+
+// The texts as the program must print them, blanks spelled out where they matter.
+const std::vector<std::string> kExpected = {
+    "",
+    "Searching for %s...",
+    "Sorting layers...",
+    "Moving layer %s down...",
+    "Moving layer %s up...",
+    "Inserting layer from %s...",
+    "Deleting layer %s...",
+    "Deleting all inactive layers...",
+    "Activating layer %s...",
+    "Toggling layer state" "%s...",
+    "Copying scenery files...",
+    "Removing scenery files in layer %s...",
+    "Scanning for new scenery...",
+    "Checking scenery.cfg...",
+    "Searching for '%s'...",
+    "Deleting layer '%s'...",
+    "",
+    "",
+    "Removing files in %s...",
+    "Inactivating matching files in layer '%s'...",
+    "Activating matching files in layer '%s'...",
+    "%s",
+    "Listing new scenery found within %s...",
+    "Listing inactive bgl files found within %s...",
+    "Creating layer grouping...",
+    "Sorting areas by group number...",
+    "Sorting areas alphabetically by group path...",
+    "Moving group number %s up...",
+    "Moving group number" "%s down...",
+    "Removing group allocations...",
+    "Activating configuration from file %s...",
+    "Saving configuration to file %s...",
+    "Renaming scenery titles...",
+    "Searching for group allocation of %s...",
+    "Sorting groups by scenery content...",
+    "Entering console mode...",
+    "Quitting console mode...",
+    "Saving current console command list to %s...",
+    "Loading console command list from %s...",
+    "Appending current console command list to %s...",
+    "(De-)activating all addon scenery...",
+    "(De-)activating group number '%s'...",
+    "(De-)activating sceneries named %s...",
+    "Inserting layer from %s...",
+    "Deleting layer '%s'...",
+    "Usage: fslumara < command line option >",
+    "Valid command line options are listed in the manual/readme file!",
+    "Scenery or source path does not exist!",
+    "Batch file does not exist!",
+    "Already in batch mode!",
+    "Configuration file does not exist!",
+    "Command not allowed in batch mode!",
+    "Batch commands not possible during console mode!",
+    "Scenery configuration found at:",
+    "Could not determine installed FS versions or 'scenery.cfg' location!",
+    "Results of scenery.cfg check:",
+    "Duplicate layer=nnn or area.nnn detected during loading!",
+    "List of added scenery folders:",
+    "List of (in)activated BGL files:",
+    "Layer:" + std::string(3, ' ') + "%s",
+    "Version: %s",
+    "Filter:" + std::string(2, ' ') + "%s",
+    "List of new scenery folders",
+    "List of inactive scenery files",
+    "List of scenery groups:",
+    "Enter scenery destination path [FS Addon Scenery]:" + std::string(1, ' '),
+    "Enter scenery title [New scenery]:" + std::string(17, ' '),
+    "Processing batch file '%s'...",
+    "",
+};
+
+TEST(MessageTableTest, EveryEntryIsExact) {
+  TCapturingProgObj prog;
+  prog.SetMessages(kMessageTable);
+  ASSERT_EQ(kExpected.size(), 69u);
+  ASSERT_EQ(prog.Messages().Count(), 69);
+  for (int i = 0; i < 69; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
+  // The two installer prompts end in the same column.
+  EXPECT_EQ(prog.Messages().Strings(65).size(), 51u);
+  EXPECT_EQ(prog.Messages().Strings(66).size(), 51u);
+}
+
+}  // namespace

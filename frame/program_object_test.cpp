@@ -1,0 +1,245 @@
+#include "frame/program_object.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "discovery/fs_registry.h"
+#include "discovery/testing/fake_registry.h"
+#include "frame/exceptions.h"
+#include "frame/testing/capturing_program.h"
+#include "frame/testing/temp_folder.h"
+#include "platform/console.h"
+#include "platform/system.h"
+
+namespace {
+
+const char kFS9Key[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
+const char kFSXKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
+
+std::string Line(const std::string& text) { return text + platform::ConsoleLineEnd(); }
+
+// A table of 22 entries: 0 empty, 1 with an argument, 2 without, 21 the argument alone.
+std::string SmallTable() {
+  std::string t = "\"\",\"Moving layer %s up...\",\"Sorting layers...\",";
+  for (int i = 3; i < 21; ++i) t += "\"x\",";
+  return t + "\"%s\"";
+}
+
+class TTestProg : public TCapturingProgObj {
+ public:
+  using TOrvikFSProgObj::WriteBanner;
+  void Execute() override {
+    ++executed;
+    if (fail) throw EConvertError("'yes' is not a valid boolean value");
+  }
+  int executed = 0;
+  bool fail = false;
+};
+
+TEST(ProgramObjectTest, ConstructionTakesTheWorkingFolder) {
+  TTempWorkingFolder folder;
+  TCapturingProgObj prog;
+  EXPECT_EQ(prog.FBaseName, "fslumara");
+  EXPECT_EQ(prog.FBaseDir, folder.WinPath());
+  EXPECT_EQ(prog.FIniPath, folder.WinPath("fslumara.ini"));
+  EXPECT_EQ(prog.FForceVersion, -1);
+  EXPECT_FALSE(prog.FUseLastRun);
+  EXPECT_EQ(prog.FIndentChar, ' ');
+}
+
+TEST(ProgramObjectTest, FormatMsgByIndex) {
+  TCapturingProgObj prog;
+  prog.SetMessages(SmallTable());
+  ASSERT_EQ(prog.Messages().Count(), 22);
+  struct Case {
+    int index;
+    const char* arg;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-2, "abc", "."},
+      {-1, "abc", "abc"},
+      {-5, "abc", "abc"},
+      {0, "abc", ""},
+      {1, "7", "Moving layer 7 up..."},
+      {1, "%s", "Moving layer %s up..."},  // the argument is not expanded again
+      {2, "abc", "Sorting layers..."},
+      {21, "abc", "abc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(prog.FormatMsg(c.index, c.arg), c.text) << c.index;
+  EXPECT_THROW(prog.FormatMsg(22, "abc"), EListError);
+}
+
+TEST(ProgramObjectTest, WriteMsgAndWriteMsgPart) {
+  TCapturingProgObj prog;
+  prog.SetMessages(SmallTable());
+  prog.WriteMsg(0);
+  EXPECT_EQ(prog.Take(), " \n");
+  prog.WriteMsg(-1);
+  EXPECT_EQ(prog.Take(), "\n");
+  prog.WriteMsg(-1, "abc");
+  EXPECT_EQ(prog.Take(), " abc\n");
+  prog.WriteMsg(21, "abc");
+  EXPECT_EQ(prog.Take(), " abc\n");
+  prog.WriteMsg(-2, "abc");
+  EXPECT_EQ(prog.Take(), " .\n");
+
+  prog.WriteMsgPart(-2, "abc");
+  prog.WriteMsgPart(-2);
+  prog.WriteMsgPart(-2);
+  EXPECT_EQ(prog.Take(), "...");
+  prog.WriteMsgPart(1, "5");
+  EXPECT_EQ(prog.Take(), " Moving layer 5 up...");
+  prog.WriteMsgPart(-5, "abc");
+  EXPECT_EQ(prog.Take(), " abc");
+}
+
+TEST(ProgramObjectTest, ConsoleOutputGoesToStandardOutput) {
+  TTestProg prog;
+  testing::internal::CaptureStdout();
+  prog.TOrvikFSProgObj::WriteText("a");
+  prog.TOrvikFSProgObj::WriteLine("b");
+  prog.TOrvikFSProgObj::WriteEmptyLine();
+  prog.TOrvikFSProgObj::WriteText("c");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "a" + Line("b") + Line("") + "c");
+}
+
+TEST(ProgramObjectTest, BannerTakesTwoLinesFrom78Characters) {
+  TTestProg prog;
+  prog.FProgName = "FS Tessaro INSTALLER VERSION";
+  prog.FProgVersion = "3.0";
+  const std::string title = " Orvik's FS Tessaro INSTALLER VERSION V3.0";
+  prog.FCopyright = std::string(77 - title.size() - 3, 'c');
+  testing::internal::CaptureStdout();
+  prog.WriteBanner();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), Line(title + " - " + prog.FCopyright));
+
+  prog.FCopyright += 'c';
+  testing::internal::CaptureStdout();
+  prog.WriteBanner();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), Line(title) + Line(" " + prog.FCopyright));
+}
+
+// Runs the cycle in a fresh working folder holding |ini| (none when empty) against a
+// registry with FS9 and/or FSX.
+class RunCycleTest : public testing::Test {
+ protected:
+  void TearDown() override { TFSRegistry::UseRegistryForTesting(nullptr); }
+
+  void Install(bool fs9, bool fsx) {
+    TFakeRegistry reg;
+    if (fs9) reg.SetText(platform::RegistryRoot::kCurrentUser, kFS9Key, "AppPath", "C:\\FS9");
+    if (fsx) reg.SetText(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath", "C:\\FSX");
+    TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+  }
+
+  // Runs and returns what went to standard output.
+  std::string Run(TTestProg& prog) {
+    testing::internal::CaptureStdout();
+    try {
+      prog.Run();
+    } catch (...) {
+      output_ = testing::internal::GetCapturedStdout();
+      throw;
+    }
+    return testing::internal::GetCapturedStdout();
+  }
+
+  std::string LastRun() const {
+    std::string value;
+    return platform::IniReadString(folder_.WinPath("fslumara.ini"), "Main", "LastRun", &value)
+               ? value
+               : "(none)";
+  }
+
+  TTempWorkingFolder folder_;
+  std::string output_;
+};
+
+const std::string kSetupError =
+    Line(" Error while determining FS application path and/or simobject/scenery paths!") +
+    Line(" Please check your \"fslumara.ini\" settings and registry entries!");
+
+TEST_F(RunCycleTest, AnyVersionReachesExecuteWithNothingInstalled) {
+  Install(false, false);
+  TTestProg prog;
+  const std::string out = Run(prog);
+  EXPECT_EQ(prog.executed, 1);
+  EXPECT_EQ(out.find("Error while determining"), std::string::npos);
+  EXPECT_EQ(out.rfind(" Orvik's ", 0), 0u) << out;
+  // Nothing asked for a write-back, so no settings file appears.
+  EXPECT_FALSE(folder_.Exists("fslumara.ini"));
+}
+
+TEST_F(RunCycleTest, ForcedVersionMustBeInstalled) {
+  struct Case {
+    const char* force;
+    bool fs9, fsx;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"9", false, true, false}, {"9", true, false, true},   {"10", true, false, false},
+      {"10", false, true, true}, {"0xA", false, true, true}, {"0", true, true, false},
+      {"11", true, true, false}, {"256", true, true, false}, {"-2", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.force);
+    folder_.WriteFile("fslumara.ini", std::string("[Main]\r\nForceVersion=") + c.force +
+                                          "\r\nUseLastRun=1\r\nLastRun=old\r\n");
+    Install(c.fs9, c.fsx);
+    TTestProg prog;
+    const std::string out = Run(prog);
+    EXPECT_EQ(prog.executed, c.runs ? 1 : 0);
+    const bool setup_error = out.size() >= kSetupError.size() &&
+                             out.compare(out.size() - kSetupError.size(), std::string::npos,
+                                         kSetupError) == 0;
+    EXPECT_EQ(setup_error, !c.runs) << out;
+    if (c.runs)
+      EXPECT_NE(LastRun(), "old");
+    else
+      EXPECT_EQ(LastRun(), "old");
+  }
+}
+
+TEST_F(RunCycleTest, LastRunIsWrittenOnlyAfterANormalExecute) {
+  Install(true, true);
+  folder_.WriteFile("fslumara.ini", "[Main]\r\nUseLastRun=1\r\nLastRun=old\r\n");
+  {
+    TTestProg prog;
+    prog.fail = true;
+    EXPECT_THROW(Run(prog), EConvertError);
+    EXPECT_EQ(prog.executed, 1);
+    EXPECT_EQ(LastRun(), "old");
+  }
+  {
+    TTestProg prog;
+    Run(prog);
+    EXPECT_TRUE(prog.FUseLastRun);
+    const std::string written = LastRun();
+    EXPECT_NE(written, "old");
+    EXPECT_NE(written, "(none)");
+    EXPECT_FALSE(written.empty());
+  }
+  folder_.WriteFile("fslumara.ini", "[Main]\r\nUseLastRun=true\r\nLastRun=old\r\n");
+  {
+    TTestProg prog;
+    Run(prog);
+    EXPECT_EQ(prog.executed, 1);
+    EXPECT_FALSE(prog.FUseLastRun);
+    EXPECT_EQ(LastRun(), "old");
+  }
+}
+
+TEST_F(RunCycleTest, BrokenRegistryValueEndsTheRunBeforeExecute) {
+  TFakeRegistry reg;
+  reg.SetValue(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath",
+               platform::RegistryRead::kNotText);
+  TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+  TTestProg prog;
+  EXPECT_THROW(Run(prog), ERegistryException);
+  EXPECT_EQ(prog.executed, 0);
+}
+
+}  // namespace
