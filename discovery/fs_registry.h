@@ -25,7 +25,7 @@ class TRegistry {
 
 class TFSRegistry : public TRegistry {
  public:
-  // Probes the system's registry.
+  // Probes the system's registry, or the one the installed test factory makes.
   TFSRegistry();
   // Probes the given registry (tests hand in their own).
   explicit TFSRegistry(std::unique_ptr<platform::Registry> registry);
