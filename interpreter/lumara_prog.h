@@ -35,10 +35,23 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   void InitPathVariables();
   void ExpandPath(std::string& path) const;
 
+  // The installer step of "-bu": the scenery destination and title from words 3 and 4,
+  // or asked for at the console, completed with their defaults; "%b" set.
+  void ObtainInstallerValues();
+
   // Batch files and console mode.
   bool SplitCommandLine(const std::string& line);
+  // A batch line with its ";" comment cut off (and then trimmed).
+  static std::string StripComment(const std::string& line);
   void RunBatchFile();
   void RunConsole();
+  // The console command list operations of "-ks", "-kl" and "-ka" on FPathArg.
+  void SaveConsoleCommands();
+  void LoadConsoleCommands();
+  void AppendConsoleCommands();
+
+  // The simulator folder of the loaded library (ends with ""), or empty.
+  const std::string& SimFolder() const;
 
   std::unique_ptr<TFsTessaro> FConfigurator;
   std::string FLibraryFile;

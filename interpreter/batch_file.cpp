@@ -1,0 +1,63 @@
+// Batch files: splitting a line into words and running the lines of a file.
+#include <string_view>
+
+#include "frame/ansi_text.h"
+#include "frame/exceptions.h"
+#include "frame/file_helpers.h"
+#include "interpreter/lumara_prog.h"
+#include "platform/file_system.h"
+
+bool TFSLumaraProg::SplitCommandLine(const std::string& line) {
+  if (line.empty()) return false;
+  if (FConsoleMode) FConsoleCommands.Add(line);
+
+  int count = 1;
+  char separator = ' ';
+  std::string_view rest = line;
+  for (;;) {
+    const size_t found = rest.find(separator);
+    if (found == std::string_view::npos) {
+      FWords[count - 1] = rest;
+      break;
+    }
+    FWords[count - 1] = rest.substr(0, found);
+    rest.remove_prefix(found + 1);
+    if (separator == '"' && !rest.empty() && rest.front() == ' ') {
+      while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1);
+    }
+    if (rest.empty()) break;
+    ++count;
+    if (rest.front() == '"') {
+      rest.remove_prefix(1);
+      separator = '"';
+    } else {
+      separator = ' ';
+    }
+    if (count > 4) break;  // a fifth word: no option takes it
+  }
+  FWordCount = count;
+  return true;
+}
+
+std::string TFSLumaraProg::StripComment(const std::string& line) {
+  const size_t semicolon = line.find(';');
+  if (semicolon == std::string::npos) return line;
+  return Trim(std::string_view(line).substr(0, semicolon));
+}
+
+void TFSLumaraProg::RunBatchFile() {
+  WriteMsg(67, FBatchFile);
+  WriteEmptyLine();
+  std::string error;
+  std::unique_ptr<platform::File> file = platform::OpenFileForReading(FBatchFile, &error);
+  if (!file) throw EFOpenError("Cannot open file \"" + FBatchFile + "\". " + error);
+  std::string line;
+  while (FileReadLine(*file, &line)) {
+    // Lines that fail validation are skipped without a word; the next line still runs.
+    if (SplitCommandLine(StripComment(line)) && CheckCommand() == 0) {
+      WriteProgress();
+      RunCommand();
+    }
+    line.clear();
+  }
+}

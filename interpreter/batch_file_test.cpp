@@ -1,0 +1,79 @@
+#include "interpreter/testing/interpreter_fixture.h"
+
+namespace {
+
+using BatchFileTest = InterpreterTest;
+
+struct SplitCase {
+  std::string line;
+  std::vector<std::string> words;  // FWordCount is their number, or 5 when marked
+  bool five = false;
+};
+
+TEST_F(BatchFileTest, SplitCommandLine) {
+  const std::vector<SplitCase> cases = {
+      {"-s", {"-s"}},
+      {"-s ", {"-s"}},  // a blank at the end is ignored
+      {"-s  ", {"-s", ""}},
+      {"  -s", {"", "", "-s"}},
+      {"-x\t1", {"-x\t1"}},  // a tab separates nothing
+      {"-x 1\n", {"-x", "1\n"}},
+      {"-i \"Addon Scenery\\My Field\" \"My Field\" 5",
+       {"-i", "Addon Scenery\\My Field", "My Field", "5"}},
+      {"-i \"a b\"   \"c d\"  7", {"-i", "a b", "c d", "7"}},
+      {"-f \"a\"b 1", {"-f", "a", "b", "1"}},   // text after a closing quote starts a word
+      {"-f \"x\"\t1", {"-f", "x", "\t1"}},      // only a blank starts the skipping
+      {"-f \"unterminated 1", {"-f", "unterminated 1"}},
+      {"-f \"\" 1", {"-f", "", "1"}},
+      {"\"-s\" x", {"\"-s\"", "x"}},  // word 1 is never quoted
+      {"-i a b c", {"-i", "a", "b", "c"}},
+      {"-i a b c ", {"-i", "a", "b", "c"}},
+      {"-i a b c d", {"-i", "a", "b", "c"}, true},
+      {"-i a b \"c d\" e", {"-i", "a", "b", "c d"}, true},
+  };
+  for (const SplitCase& c : cases) {
+    prog_.FWords = {"old1", "old2", "old3", "old4"};
+    ASSERT_TRUE(prog_.SplitCommandLine(c.line)) << c.line;
+    const int count = static_cast<int>(c.words.size());
+    EXPECT_EQ(prog_.FWordCount, c.five ? 5 : count) << c.line;
+    for (int i = 0; i < count; ++i) EXPECT_EQ(prog_.FWords[i], c.words[i]) << c.line << " #" << i;
+  }
+}
+
+TEST_F(BatchFileTest, EmptyLineIsNoCommandAndChangesNothing) {
+  prog_.FConsoleMode = true;
+  prog_.SetWords({"-x", "1"});
+  EXPECT_FALSE(prog_.SplitCommandLine(""));
+  EXPECT_EQ(prog_.FWordCount, 2);
+  EXPECT_EQ(prog_.FConsoleCommands.Count(), 0);
+}
+
+TEST_F(BatchFileTest, OnlyConsoleLinesAreKeptInTheCommandList) {
+  ASSERT_TRUE(prog_.SplitCommandLine("-s"));
+  EXPECT_EQ(prog_.FConsoleCommands.Count(), 0);
+  prog_.FConsoleMode = true;
+  ASSERT_TRUE(prog_.SplitCommandLine("s  "));
+  ASSERT_TRUE(prog_.SplitCommandLine("exit"));
+  ASSERT_EQ(prog_.FConsoleCommands.Count(), 2);
+  EXPECT_EQ(prog_.FConsoleCommands.Strings(0), "s  ");  // exactly as typed
+  EXPECT_EQ(prog_.FConsoleCommands.Strings(1), "exit");
+}
+
+TEST_F(BatchFileTest, CommentRule) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"-s", "-s"},
+      {"  -s ", "  -s "},      // no comment, no trimming
+      {"-x 1\n", "-x 1\n"},
+      {";-s", ""},
+      {"  s ; sort", "s"},
+      {"-x 1 ;check\n", "-x 1"},
+      {"-x 1;\n", "-x 1"},
+      {"-dt \"a;b\"", "-dt \"a"},  // also inside quotes
+      {"\t-s\t;", "-s"},
+  };
+  for (const auto& [line, command] : cases) {
+    EXPECT_EQ(TFSLumaraProg::StripComment(line), command) << line;
+  }
+}
+
+}  // namespace

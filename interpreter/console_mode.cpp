@@ -1,0 +1,76 @@
+// Console mode: the prompt loop and the command list kept while it is on.
+#include "frame/ansi_text.h"
+#include "frame/exceptions.h"
+#include "interpreter/lumara_prog.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+
+namespace {
+
+void ReadCommandList(const std::string& file_name, TStringList* list) {
+  std::string contents, error;
+  if (!platform::ReadWholeFile(file_name, &contents, &error)) {
+    throw EFOpenError("Cannot open file \"" + file_name + "\". " + error);
+  }
+  list->SetText(contents);
+}
+
+// Every line, the last one too, ends with CR LF, so the file runs as a batch file.
+void WriteCommandList(const std::string& file_name, const TStringList& list) {
+  std::string error;
+  if (!platform::ReplaceFileContents(file_name, list.Text(), &error)) {
+    throw EFCreateError("Cannot create file \"" + file_name + "\". " + error);
+  }
+}
+
+void AppendLines(const TStringList& from, TStringList* to) {
+  for (int i = 0; i < from.Count(); ++i) to->Add(from.Strings(i));
+}
+
+}  // namespace
+
+void TFSLumaraProg::RunConsole() {
+  while (FConsoleMode) {
+    platform::WriteStdout(" > ");
+    std::string line;
+    if (!platform::ReadStdinLine(&line)) {
+      // The input has ended: leave as after "exit", so piped commands end cleanly.
+      FConsoleMode = false;
+      break;
+    }
+    if (!SplitCommandLine(line)) continue;
+    const int code = CheckCommand();
+    if (code == 0) {
+      WriteProgress();
+      RunCommand();
+      if (FConsoleMode) SaveIfModified(std::string());
+    } else if (SameText(line, "exit") || SameText(line, "quit")) {
+      FConsoleMode = false;
+    } else {
+      ReportResult(code);
+    }
+  }
+}
+
+// The typed "-ks", "-kl" or "-ka" is the list's last entry; it never goes into a file.
+void TFSLumaraProg::SaveConsoleCommands() {
+  if (FConsoleCommands.Count() == 0) return;
+  FConsoleCommands.Delete(FConsoleCommands.Count() - 1);
+  WriteCommandList(FPathArg, FConsoleCommands);
+}
+
+void TFSLumaraProg::LoadConsoleCommands() {
+  TStringList loaded;
+  ReadCommandList(FPathArg, &loaded);
+  if (FConsoleCommands.Count() > 0) FConsoleCommands.Delete(FConsoleCommands.Count() - 1);
+  AppendLines(loaded, &FConsoleCommands);
+}
+
+void TFSLumaraProg::AppendConsoleCommands() {
+  if (FConsoleCommands.Count() == 0) return;
+  TStringList combined;
+  if (platform::FileExists(FPathArg)) ReadCommandList(FPathArg, &combined);
+  FConsoleCommands.Delete(FConsoleCommands.Count() - 1);
+  AppendLines(FConsoleCommands, &combined);
+  WriteCommandList(FPathArg, combined);
+}

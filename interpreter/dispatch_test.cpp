@@ -1,0 +1,124 @@
+#include "interpreter/option_table.h"
+#include "interpreter/testing/interpreter_fixture.h"
+
+namespace {
+
+class DispatchTest : public InterpreterTest {
+ protected:
+  void SetUp() override {
+    InterpreterTest::SetUp();
+    cfg_->FCfgFileName = prog_.FLibraryFile;
+    cfg_->AddArea("Area.001", "Base", "Scenery\\Base", 1, true, false);
+    cfg_->AddArea("Area.002", "Lake", "Addon Scenery\\Lake", 2, false, false);
+    cfg_->AddArea("Area.003", "World", "Scenery\\World", 3, true, true);
+    MakeFolder("sim/Addon Scenery/Lake/scenery");
+    MakeFolder("sim/Addon Scenery/Unused");
+  }
+  TFSScnLayer* AreaTitled(const std::string& title) {
+    const int i = cfg_->IndexOfTitle(title);
+    return i < 0 ? nullptr : cfg_->Layer(i);
+  }
+};
+
+TEST_F(DispatchTest, ProgressLineOfEveryOption) {
+  // By option index; empty for the options without a progress line.
+  const std::vector<std::string> expected = {
+      "", " <1:P>\n", " <2:>\n", " <3:7>\n", " <4:7>\n", " <5:P>\n", " <6:7>\n", " <7:>\n",
+      " <8:7>\n", " <9:7>\n", " <10:>\n  From: S\n  To:   P\n", " <11:7>\n", "", " <13:>\n",
+      " <14:T>\n", " <15:T>\n", "", "", " <18:P>\n", "", "", " <21:P>\n", "", "", "", "", "", "",
+      "", "", " <30:P>\n", " <31:P>\n", "", "", "", " <35:>\n", " <36:>\n", " <37:P>\n",
+      " <38:P>\n", " <39:P>\n", " <40:>\n", "", " <42:P>\n", " <43:P>\n", " <44:T>\n",
+  };
+  ASSERT_EQ(expected.size(), static_cast<size_t>(opCount));
+  prog_.FPathArg = "P";
+  prog_.FSourceArg = "S";
+  prog_.FTextArg = "T";
+  prog_.FNumberArg = 7;
+  for (int i = 0; i < opCount; ++i) {
+    prog_.FOptionIndex = i;
+    prog_.WriteProgress();
+    EXPECT_EQ(prog_.Take(), expected[i]) << kOptionTable[i].FName;
+  }
+}
+
+TEST_F(DispatchTest, FindOptionsPrintTheirResultLines) {
+  EXPECT_EQ(RunLine("-f \"Addon Scenery\\Lake\\\" 1"), 0);
+  EXPECT_EQ(prog_.Take(), "  Result (-1 = not found): 2\n");
+  EXPECT_TRUE(AreaTitled("Lake")->FActive);
+  EXPECT_TRUE(cfg_->FModified);
+
+  EXPECT_EQ(RunLine("-f \"Addon Scenery\\Unused\" 1"), 0);
+  EXPECT_EQ(prog_.Take(), "  Result (-1 = not found): -1\n");
+
+  EXPECT_EQ(RunLine("-ft World 0"), 0);
+  EXPECT_EQ(prog_.Take(), "  Result (-1 = no): 3\n");
+  EXPECT_EQ(RunLine("-ft FS 0"), 0);  // the title of [General]
+  EXPECT_EQ(prog_.Take(), "  Result (-1 = no): -1\n");
+}
+
+TEST_F(DispatchTest, LayerOptionsReachTheirOperationsWithTheirArguments) {
+  EXPECT_EQ(RunLine("-t 2"), 0);
+  EXPECT_TRUE(AreaTitled("Lake")->FActive);
+  EXPECT_EQ(RunLine("-aa 0"), 0);
+  EXPECT_FALSE(AreaTitled("Lake")->FActive);
+  EXPECT_EQ(RunLine("-a 2"), 0);
+  EXPECT_TRUE(AreaTitled("Lake")->FActive);
+  EXPECT_EQ(RunLine("-as lake 0"), 0);
+  EXPECT_FALSE(AreaTitled("Lake")->FActive);
+  EXPECT_EQ(RunLine("-dt Base"), 0);
+  EXPECT_EQ(AreaTitled("Base"), nullptr);
+  EXPECT_EQ(AreaTitled("Lake")->FLayer, 1);
+  EXPECT_EQ(RunLine("-d 2"), 0);  // Required: stays
+  EXPECT_NE(AreaTitled("World"), nullptr);
+  EXPECT_EQ(prog_.Take(), "");
+}
+
+TEST_F(DispatchTest, RemoveFolderLooksTheLayerUpWithoutActivatingIt) {
+  MakeFile("sim/Addon Scenery/Lake/scenery/lake.bgl", "x");
+  EXPECT_EQ(RunLine("-rf \"Addon Scenery\\Lake\""), 0);
+  EXPECT_EQ(prog_.FNumberArg, 2);
+  EXPECT_FALSE(Exists("sim/Addon Scenery/Lake/scenery/lake.bgl"));
+  EXPECT_FALSE(AreaTitled("Lake")->FActive);
+}
+
+TEST_F(DispatchTest, OptionsWithoutOperationChangeNothing) {
+  for (const char* line : {"-g", "-ia \"Addon Scenery\\Unused\"", "-v- 2 0 1", "-gc", "-sg",
+                           "-gu 1", "-ta", "-ag 1 1"}) {
+    EXPECT_EQ(RunLine(line), 0) << line;
+  }
+  EXPECT_FALSE(cfg_->FModified);
+  EXPECT_EQ(prog_.Take(), "");
+  EXPECT_EQ(cfg_->FSections.Count(), 4);
+}
+
+TEST_F(DispatchTest, SaveConfigurationClearsTheMarkSoTheLibraryIsNotRewritten) {
+  EXPECT_EQ(RunLine("-a 2"), 0);
+  EXPECT_EQ(RunLine("-cs other.cfg"), 0);
+  EXPECT_TRUE(Exists("other.cfg"));
+  EXPECT_FALSE(cfg_->FModified);
+  prog_.SaveIfModified("");
+  EXPECT_FALSE(Exists("sim/scenery.cfg"));
+}
+
+TEST_F(DispatchTest, ActivateConfigurationLoadsItAndMarksTheLibraryForSaving) {
+  MakeFile("saved.cfg",
+           "[General]\r\nTitle=Saved\r\nClean_on_Exit=TRUE\r\n\r\n"
+           "[Area.001]\r\nTitle=Only\r\nLocal=Scenery\\Only\r\nLayer=1\r\nActive=TRUE\r\n"
+           "Required=FALSE\r\n");
+  EXPECT_EQ(RunLine("-ca saved.cfg"), 0);
+  EXPECT_EQ(cfg_->FSections.Count(), 2);
+  EXPECT_EQ(cfg_->Layer(1)->FTitle, "Only");
+  EXPECT_TRUE(cfg_->FModified);
+  prog_.SaveIfModified("");
+  EXPECT_NE(ReadFile("sim/scenery.cfg").find("Title=Only"), std::string::npos);
+  EXPECT_FALSE(cfg_->FModified);
+}
+
+TEST_F(DispatchTest, ConsoleOptionsSwitchConsoleMode) {
+  EXPECT_EQ(RunLine("-k"), 0);
+  EXPECT_TRUE(prog_.FConsoleMode);
+  EXPECT_EQ(RunLine("kq"), 0);
+  EXPECT_FALSE(prog_.FConsoleMode);
+}
+
+}  // namespace

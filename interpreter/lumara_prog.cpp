@@ -1,0 +1,61 @@
+// The application object: construction, the frame's hooks, the main step and the save rule.
+#include "interpreter/lumara_prog.h"
+
+#include "frame/copyright.h"
+#include "operations/tessaro.h"
+
+#ifndef FSL_VERSION
+#error "FSL_VERSION is set by the build"
+#endif
+
+TFSLumaraProg::TFSLumaraProg(const std::string& base_name, int argc, char** argv)
+    : TOrvikFSProgObj(base_name), argc_(argc), argv_(argv) {
+  FProgName = "FS Tessaro INSTALLER VERSION";
+  FProgVersion = FSL_VERSION;
+  FCopyright = kCopyright;
+}
+
+TFSLumaraProg::~TFSLumaraProg() { FConfigurator.reset(); }
+
+void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
+  // The application keeps no settings of its own.
+}
+
+bool TFSLumaraProg::CheckPaths() { return TOrvikFSProgObj::CheckPaths(); }
+
+void TFSLumaraProg::CreateConfigurator() {
+  if (!FLibraryFile.empty()) return;
+  FConfigurator = std::make_unique<TFsTessaro>(FForceVersion, this);
+  FLibraryFile = FConfigurator->FCfgFileName;
+}
+
+void TFSLumaraProg::Execute() {
+  CreateConfigurator();
+  if (FLibraryFile.empty()) {
+    WriteMsg(54);
+    WriteEmptyLine();
+    return;
+  }
+  InitPathVariables();
+  const int code = CheckCommand();
+  if (code != 0) {
+    ReportResult(code);
+    WriteEmptyLine();
+    return;
+  }
+  if (FBatchMode) {
+    RunBatchFile();
+    SaveIfModified(std::string());
+    return;
+  }
+  RunCommand();
+  if (FConsoleMode) {
+    RunConsole();  // saves after each command itself; nothing is saved when it ends
+  } else {
+    SaveIfModified(std::string());
+  }
+}
+
+void TFSLumaraProg::SaveIfModified(const std::string& file_name) {
+  if (FConfigurator && FConfigurator->FModified) FConfigurator->SaveToFile(file_name);
+}

@@ -1,0 +1,86 @@
+// The command set: every option word with the number of words its command must have and
+// the kind of arguments it takes. The row number is the option index used everywhere in
+// the interpreter, and also the number of the option's progress message.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// Option indices, in table order.
+enum TOptionIndex : int {
+  opShowGroups = 0,       // "-g"
+  opFindPath = 1,         // "-f"
+  opSortLayers = 2,       // "-s"
+  opMoveDown = 3,         // "-md"
+  opMoveUp = 4,           // "-mu"
+  opInsertLayer = 5,      // "-i"
+  opDeleteLayer = 6,      // "-d"
+  opDeleteInactive = 7,   // "-di"
+  opActivateLayer = 8,    // "-a"
+  opToggleLayer = 9,      // "-t"
+  opCopyFiles = 10,       // "-c"
+  opRemoveFiles = 11,     // "-r"
+  opScanNew = 12,         // "-ia"
+  opCheck = 13,           // "-x"
+  opFindTitle = 14,       // "-ft"
+  opDeleteTitle = 15,     // "-dt"
+  opBatch = 16,           // "-b"
+  opBatchInstall = 17,    // "-bu"
+  opRemoveFolder = 18,    // "-rf"
+  opInactivateFiles = 19, // "-v-"
+  opActivateFiles = 20,   // "-v+"
+  opPause = 21,           // "-p"
+  opListNew = 22,         // "-il"
+  opListInactive = 23,    // "-vl"
+  opGroupCreate = 24,     // "-gc"
+  opGroupSort = 25,       // "-sg"
+  opGroupSortPath = 26,   // "-sa"
+  opGroupUp = 27,         // "-gu"
+  opGroupDown = 28,       // "-gd"
+  opGroupRemove = 29,     // "-gr"
+  opConfigActivate = 30,  // "-ca"
+  opConfigSave = 31,      // "-cs"
+  opRenameTitles = 32,    // "-ta"
+  opGroupFind = 33,       // "-gf"
+  opGroupSortContent = 34,// "-sc"
+  opConsole = 35,         // "-k"
+  opConsoleQuit = 36,     // "-kq"
+  opConsoleSave = 37,     // "-ks"
+  opConsoleLoad = 38,     // "-kl"
+  opConsoleAppend = 39,   // "-ka"
+  opAddonActive = 40,     // "-aa"
+  opGroupActive = 41,     // "-ag"
+  opNamedActive = 42,     // "-as"
+  opInstallLayer = 43,    // "-i+"
+  opUninstallLayer = 44,  // "-i-"
+  opCount = 45
+};
+
+// How the argument words 2 to 4 of a command are read.
+enum TArgumentKind : int {
+  akNone = 0,          // no arguments
+  akNumber = 1,        // number
+  akPath = 2,          // path
+  akSwitch = 3,        // switch
+  akText = 4,          // text
+  akBatch = 5,         // batch file [, scenery destination, scenery title]
+  akPathSwitch = 6,    // path, switch
+  akTextSwitch = 7,    // text, switch
+  akNumberRange = 8,   // number, number A, number B
+  akPathTextNumber = 9,// path, text, number
+  akCopy = 10,         // source, path, copy mode 0 to 3
+  akConsole = 11,      // [command list file]
+  akNumberSwitch = 12, // number, switch
+  akPathText = 13      // path, text
+};
+
+struct TOptionRow {
+  std::string_view FName;
+  int FWords;  // the option word included
+  TArgumentKind FKind;
+};
+
+extern const std::array<TOptionRow, opCount> kOptionTable;
+
+// The row whose name equals |word| without regard to case (the first in table order), or -1.
+int FindOption(std::string_view word);

@@ -1,0 +1,107 @@
+// Path variables in folder and file arguments, and the installer values of "-bu".
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "frame/ansi_text.h"
+#include "frame/file_helpers.h"
+#include "interpreter/lumara_prog.h"
+#include "operations/tessaro.h"
+#include "platform/console.h"
+#include "platform/system.h"
+
+namespace {
+
+// The variables in their fixed order; ExpandPath finds a value by its position.
+constexpr std::array<std::string_view, 13> kPathVariables = {
+    "%c", "%p", "%f", "%a", "%s", "%t", "%x", "%b", "%w", "%m", "%g", "%o", "%n"};
+constexpr int kSceneryDestVariable = 7;  // "%b"
+constexpr std::string_view kEntryPrefix = "PathVar_";
+
+std::string TempFolder() {
+  std::string temp = platform::GetEnvironmentVariable("TEMP");
+  if (temp.empty()) temp = platform::GetEnvironmentVariable("TMP");
+  return IncludeTrailingDelimiter(temp);
+}
+
+std::string Entry(int position, const std::string& value) {
+  std::string entry(kEntryPrefix);
+  entry += kPathVariables[position];
+  entry += '=';
+  entry += value;
+  return entry;
+}
+
+std::string ReadAnswer() {
+  platform::WriteStdout(" ");
+  std::string answer;
+  if (!platform::ReadStdinLine(&answer)) answer.clear();
+  return answer;
+}
+
+}  // namespace
+
+const std::string& TFSLumaraProg::SimFolder() const {
+  static const std::string kNone;
+  return FConfigurator ? FConfigurator->FSimFolder : kNone;
+}
+
+void TFSLumaraProg::InitPathVariables() {
+  const std::string& sim = SimFolder();
+  const std::array<std::string, 13> values = {
+      FBaseDir,
+      TempFolder(),
+      sim,
+      sim + "Addon Scenery\\",
+      sim + "scenery\\",
+      sim + "texture\\",
+      sim + "Effects\\",
+      std::string(),
+      sim + "Scenery\\World\\scenery\\",
+      sim + "Modules\\",
+      sim + "Gauges\\",
+      sim + "SimObjects\\",
+      sim + "Sound\\",
+  };
+  FPathVars.Clear();
+  for (int i = 0; i < static_cast<int>(values.size()); ++i) FPathVars.Add(Entry(i, values[i]));
+}
+
+void TFSLumaraProg::ExpandPath(std::string& path) const {
+  const int count = std::min<int>(FPathVars.Count(), kPathVariables.size());
+  for (int i = 0; i < count && path.find('%') != std::string::npos; ++i) {
+    path = ReplaceText(path, kPathVariables[i], FPathVars.ValueFromIndex(i));
+  }
+  // Joining a variable that ends in "\" with a path that begins with one doubles it.
+  if (path.find("\\\\") != std::string::npos) path = ReplaceStr(path, "\\\\", "\\");
+  if (path.find('%') != std::string::npos) path = "-1";
+}
+
+void TFSLumaraProg::ObtainInstallerValues() {
+  if (FWordCount == 4) {
+    FSceneryDest = FWords[2];
+    FSceneryTitle = FWords[3];
+    ExpandPath(FSceneryDest);
+    WriteMsg(-1, "Scenery destination: " + FSceneryDest);
+    WriteMsg(-1, "Scenery title:       " + FSceneryTitle);
+  } else {
+    WriteMsg(65);
+    FSceneryDest = ReadAnswer();
+    WriteMsg(66);
+    FSceneryTitle = ReadAnswer();
+    ExpandPath(FSceneryDest);
+  }
+
+  if (FSceneryDest.empty() || FSceneryDest == "-1") {
+    FSceneryDest = SimFolder() + "Addon Scenery\\";
+  } else {
+    if (IsRelativePath(FSceneryDest)) FSceneryDest.insert(0, SimFolder());
+    FSceneryDest = IncludeTrailingDelimiter(FSceneryDest);
+  }
+  if (FPathVars.Count() > kSceneryDestVariable) {
+    FPathVars.SetString(kSceneryDestVariable, Entry(kSceneryDestVariable, FSceneryDest));
+  }
+  if (FSceneryTitle.empty() || FSceneryTitle.find('%') != std::string::npos) {
+    FSceneryTitle = "New scenery";
+  }
+}

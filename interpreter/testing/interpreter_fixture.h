@@ -1,0 +1,107 @@
+// Unit-test support for the interpreter: an application object that keeps its console
+// output, a configurator that locates nothing (its library is built by hand), and a fixture
+// that runs each test in a fresh current folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/testing/temp_folder.h"
+#include "interpreter/lumara_prog.h"
+#include "operations/tessaro.h"
+#include "platform/file_system.h"
+
+// Message N of this table is "<N:%s>", so a test sees which message was chosen and with
+// which argument, independently of the real texts.
+inline std::string IndexedMessageTable() {
+  std::string text;
+  for (int i = 0; i < 69; ++i) text += "\"<" + std::to_string(i) + ":%s>\",";
+  return text;
+}
+
+class TCapturingLumaraProg : public TFSLumaraProg {
+ public:
+  TCapturingLumaraProg() : TFSLumaraProg("fslumara", 1, argv_) { SetMessages(IndexedMessageTable()); }
+  void WriteText(const std::string& text) override { output += text; }
+  void WriteLine(const std::string& text) override { output += text + "\n"; }
+  void WriteEmptyLine() override { output += "\n"; }
+  std::string Take() {
+    std::string r;
+    r.swap(output);
+    return r;
+  }
+  // Sets the current command as a line of words.
+  void SetWords(const std::vector<std::string>& words) {
+    FWordCount = 0;
+    for (const std::string& w : words) FWords[FWordCount++] = w;
+  }
+
+  std::string output;
+
+ private:
+  static inline char program_name_[] = "fslumara";
+  static inline char* argv_[] = {program_name_, nullptr};
+};
+
+// A configurator without a located library: the test fills FSections and FSimFolder.
+class TTestConfigurator : public TFsTessaro {
+ public:
+  explicit TTestConfigurator(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {
+    FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
+  }
+  // Appends an area; layer numbers and folders as given.
+  void AddArea(const std::string& name, const std::string& title, const std::string& local,
+               int layer, bool active = true, bool required = false) {
+    FSections.Add(name, new TFSScnLayer(title, local, "", layer, active, required, "", -1));
+    ComputeMaxAreaNumber();
+  }
+};
+
+// Each test runs in its own empty current folder; the simulator folder is "sim\" in it.
+class InterpreterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory("sim");
+    here_ = folder_.WinPath();
+    auto cfg = std::make_unique<TTestConfigurator>(&prog_);
+    cfg->FSimFolder = here_ + "sim\\";
+    cfg_ = cfg.get();
+    prog_.FConfigurator = std::move(cfg);
+    prog_.FLibraryFile = here_ + "sim\\scenery.cfg";
+    prog_.InitPathVariables();
+  }
+
+  // Host-side helpers, relative to the test's folder ("/" separates).
+  void MakeFolder(const std::string& relative) { std::filesystem::create_directories(relative); }
+  void MakeFile(const std::string& relative, const std::string& bytes) {
+    folder_.WriteFile(relative, bytes);
+  }
+  std::string ReadFile(const std::string& relative) {
+    std::ifstream in(folder_.HostPath(relative), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool Exists(const std::string& relative) { return folder_.Exists(relative); }
+
+  // Validates |words| as the current command.
+  int Check(const std::vector<std::string>& words) {
+    prog_.SetWords(words);
+    return prog_.CheckCommand();
+  }
+  // Splits, validates and (when valid) runs one typed or batch line, as the loops do.
+  int RunLine(const std::string& line) {
+    if (!prog_.SplitCommandLine(line)) return 1;
+    const int code = prog_.CheckCommand();
+    if (code == 0) prog_.RunCommand();
+    return code;
+  }
+
+  TTempWorkingFolder folder_;  // first: the program object may write into it
+  TCapturingLumaraProg prog_;
+  TTestConfigurator* cfg_ = nullptr;
+  std::string here_;  // the current folder as the program sees it, ending with "\"
+};
