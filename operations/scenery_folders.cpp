@@ -7,6 +7,7 @@
 #include "frame/file_helpers.h"
 #include "frame/program_object.h"
 #include "operations/cfg_search.h"
+#include "operations/folder_paths.h"
 #include "operations/tessaro.h"
 #include "platform/file_system.h"
 
@@ -18,24 +19,6 @@ std::string WalkRoot(const std::string& folder, const std::string& sim_folder) {
   std::string root = IncludeTrailingDelimiter(folder);
   if (IsRelativePath(root)) root = sim_folder + root;
   return root;
-}
-
-// |inner| (a full path with its delimiter) is |outer| or lies below it.
-bool IsSameOrBelow(const std::string& inner, const std::string& outer) {
-  return StartsText(outer, inner);
-}
-
-// "X:\", "\" or "\\server\share\": a full path with its delimiter that has no parent.
-bool IsDriveRoot(const std::string& full) {
-  if (full.size() == 3 && full[1] == ':') return true;
-  if (full.size() == 1) return true;
-  if (full.size() > 2 && full[0] == '\\' && full[1] == '\\') {
-    const size_t server_end = full.find('\\', 2);
-    if (server_end == std::string::npos) return true;
-    const size_t share_end = full.find('\\', server_end + 1);
-    return share_end == std::string::npos || share_end == full.size() - 1;
-  }
-  return false;
 }
 
 }  // namespace
@@ -52,8 +35,8 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   TFSCfgFileOpSearch search(FProgObj);
   search.FSourceRoot = WalkRoot(source, FSimFolder);
   search.FTargetRoot = WalkRoot(destination, FSimFolder);
-  const std::string full_source = IncludeTrailingDelimiter(platform::FullPathName(search.FSourceRoot));
-  const std::string full_target = IncludeTrailingDelimiter(platform::FullPathName(search.FTargetRoot));
+  const std::string full_source = platform::FullPathName(search.FSourceRoot);
+  const std::string full_target = platform::FullPathName(search.FTargetRoot);
   if (IsSameOrBelow(full_source, full_target) || IsSameOrBelow(full_target, full_source)) {
     FProgObj->WriteMsg(-1, "Source and destination folders overlap - nothing copied!");
     return;
@@ -81,11 +64,9 @@ void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   // a drive root, would take far more than one scenery with it.
   if (area->FLocal.empty()) return;
   const std::string root = WalkRoot(area->FLocal, FSimFolder);
-  const std::string full = IncludeTrailingDelimiter(platform::FullPathName(root));
+  const std::string full = platform::FullPathName(root);
   if (IsDriveRoot(full)) return;
-  if (!FSimFolder.empty() &&
-      IsSameOrBelow(IncludeTrailingDelimiter(platform::FullPathName(FSimFolder)), full))
-    return;
+  if (!FSimFolder.empty() && IsSameOrBelow(platform::FullPathName(FSimFolder), full)) return;
 
   const std::string folder = ExcludeTrailingDelimiter(root);
   platform::DirEntry entry;

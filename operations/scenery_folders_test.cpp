@@ -1,1 +1,345 @@
-// (being written)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/ansi_text.h"
+#include "frame/testing/capturing_program.h"
+#include "library/scenery_layer.h"
+#include "operations/cfg_search.h"
+#include "operations/folder_paths.h"
+#include "operations/tessaro.h"
+#include "operations/testing/temp_folder.h"
+
+namespace {
+
+using fsl_test::kDay;
+using fsl_test::kSomeTime;
+using fsl_test::LastWriteTime;
+using fsl_test::MakeFolder;
+using fsl_test::ReadFile;
+using fsl_test::TTempFolder;
+using fsl_test::WriteFile;
+
+class TTestTessaro : public TFsTessaro {
+ public:
+  explicit TTestTessaro(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {}
+};
+
+const char kCfgOnDisk[] = "[General]\r\nTitle=FS\r\nClean_on_Exit=TRUE\r\n";
+
+// A simulator folder and a scenery.cfg in a temporary tree, with a library in memory that
+// the tests fill area by area.
+class SceneryFoldersTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    MakeFolder(sim);
+    MakeFolder(sim + "Addon Scenery");
+    MakeFolder(root + "ProgramData");
+    lib.FSimFolder = sim;
+    lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
+    WriteFile(lib.FCfgFileName, kCfgOnDisk);
+    lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
+  }
+
+  void AddArea(int32_t layer, const std::string& local, bool required = false,
+               const std::string& title = "Area") {
+    lib.FSections.Add(TFsTessaro::AreaSectionName(layer),
+                      new TFSScnLayer(title, local, "", layer, true, required, "", -1));
+    lib.FMaxAreaNumber = std::max(lib.FMaxAreaNumber, layer);
+  }
+
+  // A folder below the simulator that InsertLayer accepts.
+  void MakeSceneryFolder(const std::string& relative) {
+    MakeFolder(sim + relative);
+    MakeFolder(sim + relative + "\\scenery");
+  }
+
+  // The names in the folder of scenery.cfg.
+  std::vector<std::string> CfgFolderNames() {
+    std::vector<platform::DirEntry> entries;
+    platform::FindFiles(root + "ProgramData\\*", &entries);
+    std::vector<std::string> names;
+    for (const auto& e : entries) names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TTempFolder tmp;
+  const std::string root = tmp.Path();
+  const std::string sim = root + "FSX\\";
+  TCapturingProgObj prog;
+  TTestTessaro lib{&prog};
+};
+
+// --- "-c" -------------------------------------------------------------------------------
+
+TEST_F(SceneryFoldersTest, CopyModesAgainstAbsentOlderEqualAndNewerTargets) {
+  struct Case {
+    int mode;
+    // Contents afterwards of absent, older, equal, newer, extra, sub\extra.
+    std::vector<std::string> contents;
+    int dots;
+  };
+  const std::string gone = "<missing>";
+  const Case cases[] = {
+      {0, {"SRC", "DST", "DST", "DST", "DST", "DST"}, 1},
+      {1, {"SRC", "SRC", "SRC", "SRC", "DST", "DST"}, 4},
+      {2, {"SRC", "SRC", "SRC", "DST", "DST", "DST"}, 3},
+      // Five deletions, then four copies.
+      {3, {"SRC", "SRC", "SRC", "SRC", gone, gone}, 9},
+  };
+  const std::vector<std::string> names = {"absent.bin", "older.bin", "equal.bin",
+                                          "newer.bin",  "extra.bin", "sub\\extra.bin"};
+  for (const Case& c : cases) {
+    const std::string src = root + "src" + std::to_string(c.mode) + "\\";
+    const std::string dst = root + "dst" + std::to_string(c.mode) + "\\";
+    MakeFolder(src);
+    for (int i = 0; i < 4; ++i) WriteFile(src + names[i], "SRC", kSomeTime);
+    MakeFolder(dst);
+    MakeFolder(dst + "sub");
+    WriteFile(dst + "older.bin", "DST", kSomeTime - kDay);
+    WriteFile(dst + "equal.bin", "DST", kSomeTime);
+    WriteFile(dst + "newer.bin", "DST", kSomeTime + kDay);
+    WriteFile(dst + "extra.bin", "DST", kSomeTime);
+    WriteFile(dst + "sub\\extra.bin", "DST", kSomeTime);
+
+    lib.CopySceneryFiles(src, dst, c.mode);
+
+    EXPECT_EQ(prog.Take(), std::string(c.dots, '.') + "\n") << "mode " << c.mode;
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(ReadFile(dst + names[i]), c.contents[i]) << "mode " << c.mode << " " << names[i];
+      if (c.contents[i] == "SRC") {
+        EXPECT_EQ(LastWriteTime(dst + names[i]), kSomeTime) << "copy keeps the source's time";
+      }
+    }
+    if (c.mode == 0 || c.mode == 2) {
+      EXPECT_EQ(LastWriteTime(dst + "newer.bin"), kSomeTime + kDay);
+    }
+    EXPECT_TRUE(platform::DirectoryExists(dst + "sub")) << "folders stay in mode " << c.mode;
+    EXPECT_EQ(ReadFile(src + "older.bin"), "SRC");
+  }
+}
+
+TEST_F(SceneryFoldersTest, CopyBuildsTheWholeTreeBelowAMissingRelativeDestination) {
+  const std::string src = root + "Download\\";
+  MakeFolder(src);
+  MakeFolder(src + "scenery");
+  WriteFile(src + "scenery\\field.bgl", "bgl");
+  MakeFolder(src + "texture");
+  MakeFolder(src + "texture\\empty");
+  WriteFile(src + "texture\\grass.bmp", "bmp");
+  MakeFolder(src + "notes");
+
+  // Relative to the simulator folder; neither "New" nor "Deep" exists yet.
+  lib.CopySceneryFiles(src, "Addon Scenery\\New\\Deep", cmOverwrite);
+
+  const std::string dst = sim + "Addon Scenery\\New\\Deep\\";
+  EXPECT_EQ(prog.Take(), "..\n");
+  EXPECT_EQ(ReadFile(dst + "scenery\\field.bgl"), "bgl");
+  EXPECT_EQ(ReadFile(dst + "texture\\grass.bmp"), "bmp");
+  EXPECT_TRUE(platform::DirectoryExists(dst + "texture\\empty"));
+  EXPECT_TRUE(platform::DirectoryExists(dst + "notes"));
+}
+
+TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
+  const std::string src = root + "src\\";
+  MakeFolder(src);
+  MakeFolder(src + "sub");
+  const std::string marker = "fsl_copy_marker_" + tmp.Name() + ".txt";
+  WriteFile(src + marker, "SRC");
+  MakeFolder(root + "src2");
+
+  const std::string overlap = " Source and destination folders overlap - nothing copied!\n";
+  struct Case {
+    std::string destination;
+    int mode;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"", cmOverwrite, " No destination folder given - nothing copied!\n"},
+      {AnsiUpperCase(src), cmReplace, overlap},
+      {root + "src", cmReplace, overlap},
+      {root + "other\\..\\src\\", cmReplace, overlap},
+      {src + "sub\\copy", cmOverwrite, overlap},
+      {root, cmReplace, overlap},
+  };
+  for (const Case& c : cases) {
+    lib.CopySceneryFiles(src, c.destination, c.mode);
+    EXPECT_EQ(prog.Take(), c.output) << "to " << c.destination;
+    EXPECT_EQ(ReadFile(src + marker), "SRC") << "to " << c.destination;
+  }
+  EXPECT_FALSE(platform::DirectoryExists(src + "sub\\copy"));
+  // Had the empty destination been taken, the file would be in the drive's root.
+  EXPECT_FALSE(platform::FileExists("\\" + marker));
+  platform::DeleteFile("\\" + marker);
+
+  // A sibling that merely shares the name's beginning is no overlap.
+  lib.CopySceneryFiles(src, root + "src2", cmOverwrite);
+  EXPECT_EQ(prog.Take(), ".\n");
+  EXPECT_EQ(ReadFile(root + "src2\\" + marker), "SRC");
+}
+
+// --- "-r" -------------------------------------------------------------------------------
+
+TEST_F(SceneryFoldersTest, RemoveEmptiesAndRemovesARelativeAreaFolder) {
+  const std::string gone = sim + "Addon Scenery\\Gone\\";
+  MakeSceneryFolder("Addon Scenery\\Gone");
+  WriteFile(gone + "scenery\\a.bgl", "");
+  WriteFile(gone + "readme.txt", "");
+  MakeFolder(gone + "texture");
+  MakeFolder(gone + "texture\\empty");
+  WriteFile(gone + "texture\\t.bmp", "");
+  MakeSceneryFolder("Addon Scenery\\Keep");
+  WriteFile(sim + "Addon Scenery\\Keep\\scenery\\k.bgl", "");
+  AddArea(1, "Addon Scenery\\Keep");
+  AddArea(2, "Addon Scenery\\Gone");
+  lib.FFoundLayer = 2;
+
+  lib.RemoveSceneryFiles(-1);
+
+  EXPECT_EQ(prog.Take(), "...") << "one dot per file and no line end";
+  EXPECT_FALSE(platform::DirectoryExists(gone));
+  EXPECT_EQ(ReadFile(sim + "Addon Scenery\\Keep\\scenery\\k.bgl"), "");
+  ASSERT_EQ(lib.FSections.Count(), 3);
+  EXPECT_EQ(lib.Layer(2)->FLocal, "Addon Scenery\\Gone");
+  EXPECT_FALSE(lib.FModified);
+}
+
+TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
+  MakeSceneryFolder("Addon Scenery\\Base");
+  WriteFile(sim + "Addon Scenery\\Base\\scenery\\b.bgl", "");
+  WriteFile(sim + "Addon Scenery\\a.txt", "");
+  WriteFile(sim + "fsx.exe", "");
+  WriteFile(root + "beside.txt", "");
+
+  struct Case {
+    std::string local;
+    bool required;
+    int32_t argument;  // the layer is always 1
+  };
+  const Case cases[] = {
+      {"ADDON SCENERY", false, 1},
+      {"Addon Scenery\\Base", true, 1},
+      {"Addon Scenery\\Base", false, 7},   // no such layer
+      {"Addon Scenery\\Base", false, -1},  // nothing found before
+      {"", false, 1},
+      {".", false, 1},
+      {"Scenery\\..", false, 1},
+      {sim, false, 1},
+      {ExcludeTrailingDelimiter(sim), false, 1},
+      {"..", false, 1},  // holds the simulator
+  };
+  for (const Case& c : cases) {
+    while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
+    AddArea(1, c.local, c.required);
+    lib.FFoundLayer = -1;
+    lib.RemoveSceneryFiles(c.argument);
+    EXPECT_EQ(prog.Take(), "") << "'" << c.local << "'";
+    EXPECT_TRUE(platform::FileExists(sim + "Addon Scenery\\Base\\scenery\\b.bgl")) << c.local;
+    EXPECT_TRUE(platform::FileExists(sim + "Addon Scenery\\a.txt")) << c.local;
+    EXPECT_TRUE(platform::FileExists(sim + "fsx.exe")) << c.local;
+    EXPECT_TRUE(platform::FileExists(root + "beside.txt")) << c.local;
+  }
+}
+
+TEST(FolderPathsTest, DriveRootsAndNesting) {
+  struct RootCase {
+    const char* path;
+    bool root;
+  };
+  const RootCase roots[] = {
+      {"C:\\", true},          {"C:", true},           {"\\", true},
+      {"\\\\srv\\share\\", true}, {"\\\\srv\\share", true}, {"C:\\FSX\\", false},
+      {"\\\\srv\\share\\FSX\\", false},
+  };
+  for (const RootCase& c : roots) EXPECT_EQ(IsDriveRoot(c.path), c.root) << c.path;
+
+  EXPECT_TRUE(IsSameOrBelow("c:\\fsx\\addon scenery\\", "C:\\FSX"));
+  EXPECT_TRUE(IsSameOrBelow("C:\\FSX", "c:\\fsx\\"));
+  EXPECT_FALSE(IsSameOrBelow("C:\\FSX2\\", "C:\\FSX\\"));
+  EXPECT_FALSE(IsSameOrBelow("C:\\", "C:\\FSX\\"));
+}
+
+// --- "-i+" and "-i-" ----------------------------------------------------------------------
+
+TEST_F(SceneryFoldersTest, BackupNameLiesBesideSceneryCfg) {
+  const std::string dir = root + "ProgramData\\";
+  struct Case {
+    const char* title;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"My Scenery", "scenery_CFG_Before_My_Scenery.cfg"},
+      {"a\\b/c:d*e?f\"g<h>i|j", "scenery_CFG_Before_a_b_c_d_e_f_g_h_i_j.cfg"},
+      {"tab\tend\x01", "scenery_CFG_Before_tab_end_.cfg"},
+      {"Z\xFCrich-Kloten (LSZH)", "scenery_CFG_Before_Z\xFCrich-Kloten_(LSZH).cfg"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lib.BackupFileName(c.title), dir + c.name) << c.title;
+}
+
+TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
+  MakeSceneryFolder("Addon Scenery\\Field");
+  MakeSceneryFolder("Addon Scenery\\Field2");
+  const std::string backup = root + "ProgramData\\scenery_CFG_Before_My_Field.cfg";
+
+  ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My Field"));
+  EXPECT_EQ(ReadFile(backup), kCfgOnDisk);
+  EXPECT_EQ(lib.FSections.Count(), 2);
+  EXPECT_TRUE(lib.FModified);
+
+  // The backup of that title exists: a second install is refused before the library.
+  lib.FModified = false;
+  EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field2", "My Field"));
+  EXPECT_EQ(lib.FSections.Count(), 2);
+  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(ReadFile(backup), kCfgOnDisk);
+
+  EXPECT_TRUE(lib.RemoveSceneryLayer("My Field"));
+  EXPECT_EQ(lib.FSections.Count(), 1);
+  EXPECT_FALSE(platform::FileExists(backup));
+  EXPECT_EQ(prog.Take(), "");
+}
+
+TEST_F(SceneryFoldersTest, InsertOfAKnownFolderDeletesItsBackupAndSavesNothing) {
+  MakeSceneryFolder("Addon Scenery\\Old");
+  AddArea(1, "Addon Scenery\\Old");
+  lib.FModified = true;
+
+  EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Old", "Old again"));
+  EXPECT_EQ(lib.FSections.Count(), 2);
+  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
+}
+
+TEST_F(SceneryFoldersTest, RemoveLayerTouchesOnlyItsOwnBackup) {
+  MakeSceneryFolder("Addon Scenery\\Other");
+  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Other", "Other"));
+  AddArea(5, "Addon Scenery\\Manual", false, "Manual");
+  const std::vector<std::string> names = {"scenery.cfg", "scenery_CFG_Before_Other.cfg"};
+
+  EXPECT_FALSE(lib.RemoveSceneryLayer("Nobody"));
+  EXPECT_EQ(lib.FSections.Count(), 3);
+  EXPECT_EQ(CfgFolderNames(), names);
+
+  // Installed without a backup: the layer goes, the missing backup makes it false.
+  EXPECT_FALSE(lib.RemoveSceneryLayer("Manual"));
+  EXPECT_EQ(lib.FSections.Count(), 2);
+  EXPECT_EQ(CfgFolderNames(), names);
+}
+
+TEST_F(SceneryFoldersTest, TitleThatNoFileNameCanHoldStillGetsItsBackup) {
+  MakeSceneryFolder("Addon Scenery\\Paris");
+  const std::string title = "Europe/Paris: \"Orly\"";
+
+  ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Paris", title));
+  EXPECT_EQ(CfgFolderNames(),
+            (std::vector<std::string>{"scenery.cfg", "scenery_CFG_Before_Europe_Paris___Orly_.cfg"}));
+  EXPECT_EQ(lib.Layer(1)->FTitle, title);
+
+  EXPECT_TRUE(lib.RemoveSceneryLayer(title));
+  EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
+}
+
+}  // namespace

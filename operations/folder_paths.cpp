@@ -1,0 +1,21 @@
+#include "operations/folder_paths.h"
+
+#include "frame/ansi_text.h"
+
+bool IsSameOrBelow(const std::string& inner, const std::string& outer) {
+  // Both end with a delimiter, so "C:\Scenery2\" does not count as below "C:\Scenery\".
+  return StartsText(IncludeTrailingDelimiter(outer), IncludeTrailingDelimiter(inner));
+}
+
+bool IsDriveRoot(const std::string& full_path) {
+  const std::string path = IncludeTrailingDelimiter(full_path);
+  if (path.size() == 1) return true;
+  if (path.size() == 3 && path[1] == ':') return true;
+  if (path.size() > 2 && path[0] == '\\' && path[1] == '\\') {
+    const size_t server_end = path.find('\\', 2);
+    if (server_end == std::string::npos) return true;
+    const size_t share_end = path.find('\\', server_end + 1);
+    return share_end == std::string::npos || share_end == path.size() - 1;
+  }
+  return false;
+}
