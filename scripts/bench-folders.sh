@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Times the scenery folder commands against the host's own tools on the same tree:
+# "-c" in copy mode 1 into an empty destination against `cp -a`, and "-r" against `rm -rf`,
+# best of several rounds, in a throwaway Wine prefix with a minimal FSX installation.
+#   scripts/bench-folders.sh PROGRAM [ROUNDS]
+# PROGRAM is the native fslumara or fslumara.exe (run with wine). The tree is made below
+# BENCH_DIR (default: TMPDIR or /tmp); name a disk-backed folder to time a real disk.
+set -euo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 PROGRAM [ROUNDS]" >&2; exit 2; }
+program=$(realpath "$1")
+rounds=${2:-3}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib/prefix.sh"
+
+work=$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/fsl-bench.XXXXXX")
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+cleanup() {
+  if [[ $program == *.exe ]]; then wineserver -k 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The prefix: drives C: and Z:, FSX at C:\FSX\, its library holding one area whose folder
+# is the copy's destination, so that "-r 1" removes what "-c" made.
+prefix_skeleton "$WINEPREFIX"
+fsx_registration "$WINEPREFIX" 'C:\FSX\'
+drive_c="$WINEPREFIX/drive_c"
+mkdir -p "$drive_c/FSX" "$drive_c/ProgramData/Microsoft/FSX" "$drive_c/bench" "$work/run"
+printf '%s\r\n' '[General]' 'Title=FS' 'Description=Bench' 'Clean_on_Exit=TRUE' '' \
+  '[Area.001]' 'Title=Bench' 'Local=C:\bench\dst' 'Layer=1' 'Active=TRUE' 'Required=FALSE' \
+  >"$drive_c/ProgramData/Microsoft/FSX/scenery.cfg"
+
+# The tree: 100 folders of 100 small files (1 to 4 KB), and 20 files of 5 MB.
+src="$drive_c/bench/src"
+python3 - "$src" <<'EOF'
+import os, random, sys
+root = sys.argv[1]
+rnd = random.Random(1)
+for d in range(100):
+    folder = os.path.join(root, "folder%03d" % d)
+    os.makedirs(folder)
+    for f in range(100):
+        with open(os.path.join(folder, "file%03d.bgl" % f), "wb") as out:
+            out.write(rnd.randbytes(rnd.randint(1024, 4096)))
+big = os.path.join(root, "big")
+os.makedirs(big)
+for f in range(20):
+    with open(os.path.join(big, "texture%02d.bmp" % f), "wb") as out:
+        out.write(os.urandom(5 * 1024 * 1024))
+EOF
+tree_mb=$(du -sm "$src" | cut -f1)
+
+run_program() {
+  if [[ $program == *.exe ]]; then
+    (cd "$work/run" && wine "$program" "$@")
+  else
+    (cd "$work/run" && "$program" "$@")
+  fi
+}
+
+# elapsed COMMAND...: milliseconds the command took; its output is dropped.
+elapsed() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+
+fail() { echo "bench-folders: $*" >&2; exit 1; }
+
+# Warm up: the source in the page cache for everyone, and Wine's server running.
+cp -a "$src" "$drive_c/bench/warm" && rm -rf "$drive_c/bench/warm"
+if [[ $program == *.exe ]]; then wineserver -p; run_program -g >/dev/null 2>&1 || true; fi
+
+best_copy= best_cp= best_remove= best_rm=
+min() { if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi; }
+for ((round = 1; round <= rounds; round++)); do
+  t=$(elapsed run_program -c 'C:\bench\src' 'C:\bench\dst' 1)
+  diff -r "$src" "$drive_c/bench/dst" >/dev/null || fail "the copy differs from its source"
+  best_copy=$(min "$best_copy" "$t")
+  t=$(elapsed cp -a "$src" "$drive_c/bench/cp")
+  best_cp=$(min "$best_cp" "$t")
+  t=$(elapsed run_program -r 1)
+  [ ! -e "$drive_c/bench/dst" ] || fail "\"-r 1\" left the folder behind"
+  best_remove=$(min "$best_remove" "$t")
+  t=$(elapsed rm -rf "$drive_c/bench/cp")
+  best_rm=$(min "$best_rm" "$t")
+done
+
+verdict() {
+  # Within 10 %: ours * 100 <= theirs * 110.
+  if [ $(($1 * 100)) -le $(($2 * 110)) ]; then echo "within 10 %"; else echo "NOT within 10 %"; fi
+}
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+echo "machine: ${cpu:-unknown CPU}, $(nproc) CPUs, $(uname -sr), $(df -T "$work" | awk 'NR==2 {print $2}') at $work"
+echo "program: $program"
+echo "tree:    10000 files in 100 folders + 20 files of 5 MB ($tree_mb MB); best of $rounds"
+printf '%-22s %7s ms   %-8s %7s ms   %s\n' \
+  "-c (mode 1)" "$best_copy" "cp -a" "$best_cp" "$(verdict "$best_copy" "$best_cp")" \
+  "-r" "$best_remove" "rm -rf" "$best_rm" "$(verdict "$best_remove" "$best_rm")"
