@@ -9,9 +9,15 @@ if(NOT TARGET GTest::gtest_main)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   add_subdirectory(${FSL_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
+  # GoogleTest's own CMake code defines these names in newer releases.
+  if(NOT TARGET GTest::gtest_main)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
 endif()
+
+# Windows test programs run under Wine, in a prefix of their own.
+include(${CMAKE_CURRENT_LIST_DIR}/WineTesting.cmake)
 
 # Test data: the project's own fixtures, and the shared real libraries when they are there.
 set(FSL_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
@@ -24,4 +30,7 @@ function(fsl_add_unit_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "FSL_TEST_DATA=${FSL_TEST_DATA_DIR};FSL_SHARED_FIXTURES=${FSL_SHARED_FIXTURES_DIR}")
+  if(COMMAND fsl_wine_test)
+    fsl_wine_test(${name})
+  endif()
 endfunction()

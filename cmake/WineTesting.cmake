@@ -1,0 +1,31 @@
+# Running the Windows test programs under Wine: every test gets a throwaway Wine prefix in
+# the build folder (never ~/.wine) and a pinned locale, so that the ANSI and OEM code pages
+# are the same on every machine (1252 and 437 for the C and English locales). The prefix
+# is created once, by a fixture test that all tests require.
+if(NOT CMAKE_CROSSCOMPILING OR NOT CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
+  return()
+endif()
+
+set(FSL_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix for the tests")
+set(FSL_WINE_ENVIRONMENT
+  "WINEPREFIX=${FSL_WINEPREFIX}"
+  "WINEDEBUG=-all"
+  # No Mono or Gecko installer prompts while the prefix is made.
+  "WINEDLLOVERRIDES=mscoree,mshtml="
+  "LC_ALL=C.UTF-8")
+
+find_program(FSL_WINEBOOT wineboot REQUIRED)
+find_program(FSL_WINESERVER wineserver REQUIRED)
+add_test(NAME wine_prefix
+  COMMAND sh -c "test -f \"$WINEPREFIX/system.reg\" || { \"$0\" -i && \"$1\" -w; }"
+          ${FSL_WINEBOOT} ${FSL_WINESERVER})
+set_tests_properties(wine_prefix PROPERTIES
+  FIXTURES_SETUP wine_prefix
+  ENVIRONMENT "${FSL_WINE_ENVIRONMENT}"
+  TIMEOUT 300)
+
+# fsl_wine_test(NAME): test NAME runs in the tests' Wine prefix.
+function(fsl_wine_test name)
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${FSL_WINE_ENVIRONMENT})
+endfunction()

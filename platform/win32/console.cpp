@@ -1,0 +1,93 @@
+// The console through the Win32 handles. Bytes go out and come in exactly as given: no C
+// run-time stream is involved, so no text-mode translation touches the line ends.
+#include "platform/console.h"
+
+#include <algorithm>
+
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+
+namespace {
+
+HANDLE g_output = nullptr;
+HWND g_window = nullptr;
+bool g_initialised = false;
+
+HANDLE OutputHandle() { return g_initialised ? g_output : GetStdHandle(STD_OUTPUT_HANDLE); }
+
+bool WriteAll(HANDLE handle, const std::string& bytes) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD part = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes.data() + done, part, &written, nullptr) || written == 0)
+      return false;
+    done += written;
+  }
+  return true;
+}
+
+}  // namespace
+
+void InitConsole() {
+  g_output = GetStdHandle(STD_OUTPUT_HANDLE);
+  g_window = GetConsoleWindow();
+  g_initialised = true;
+}
+
+void HideConsoleWindow() {
+  if (g_window != nullptr) ShowWindow(g_window, SW_HIDE);
+}
+
+void SetConsoleWindowRect(short left, short top, short right, short bottom) {
+  SMALL_RECT rect{left, top, right, bottom};
+  SetConsoleWindowInfo(OutputHandle(), TRUE, &rect);
+}
+
+std::string ToConsoleCodePage(const std::string& ansi) {
+  std::string oem(ansi.size(), '\0');
+  if (!ansi.empty()) CharToOemBuffA(ansi.data(), oem.data(), static_cast<DWORD>(ansi.size()));
+  return oem;
+}
+
+const char* ConsoleLineEnd() { return "\r\n"; }
+
+// WriteFile is unbuffered, so a successful write is already flushed.
+bool WriteStdout(const std::string& bytes) { return WriteAll(OutputHandle(), bytes); }
+
+void WriteStderr(const std::string& bytes) { WriteAll(GetStdHandle(STD_ERROR_HANDLE), bytes); }
+
+bool ReadStdinLine(std::string* line) {
+  // Bytes read past a line end wait here for the next call; nothing else reads the handle.
+  static std::string pending;
+  static bool ended = false;
+  line->clear();
+  for (;;) {
+    size_t lf = pending.find('\n');
+    if (lf != std::string::npos) {
+      line->assign(pending, 0, lf);
+      pending.erase(0, lf + 1);
+      break;
+    }
+    if (ended) {
+      if (pending.empty()) return false;
+      line->swap(pending);
+      pending.clear();
+      break;
+    }
+    char buffer[4096];
+    DWORD read = 0;
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == nullptr || input == INVALID_HANDLE_VALUE ||
+        !ReadFile(input, buffer, sizeof buffer, &read, nullptr) || read == 0)
+      ended = true;
+    else
+      pending.append(buffer, read);
+  }
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// Open files read or written piece by piece.
+#include <algorithm>
+
+#include "platform/file_system.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int64_t kChunk = 1 << 24;
+
+class TWin32File : public File {
+ public:
+  explicit TWin32File(HANDLE handle) : FHandle(handle) {}
+
+  int64_t Read(void* buffer, int64_t size) override {
+    DWORD read = 0;
+    if (!ReadFile(FHandle.get(), buffer, static_cast<DWORD>(std::clamp<int64_t>(size, 0, kChunk)),
+                  &read, nullptr))
+      return -1;
+    return read;
+  }
+
+  int64_t Write(const void* buffer, int64_t size) override {
+    const char* bytes = static_cast<const char*>(buffer);
+    int64_t done = 0;
+    while (done < size) {
+      DWORD written = 0;
+      if (!WriteFile(FHandle.get(), bytes + done, static_cast<DWORD>(std::min(size - done, kChunk)),
+                     &written, nullptr) ||
+          written == 0)
+        return -1;
+      done += written;
+    }
+    return done;
+  }
+
+ private:
+  win32::ScopedHandle FHandle;
+};
+
+std::unique_ptr<File> Open(const std::string& path, DWORD access, DWORD share, DWORD disposition,
+                           std::string* error) {
+  HANDLE handle = CreateFileA(path.c_str(), access, share, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    if (error != nullptr) *error = win32::SystemErrorText(GetLastError());
+    return nullptr;
+  }
+  return std::make_unique<TWin32File>(handle);
+}
+
+}  // namespace
+
+std::unique_ptr<File> OpenFileForReading(const std::string& path, std::string* error) {
+  return Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, error);
+}
+
+std::unique_ptr<File> CreateFileForWriting(const std::string& path, std::string* error) {
+  return Open(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS, error);
+}
+
+std::unique_ptr<File> CreateNewFile(const std::string& path, std::string* error) {
+  return Open(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW, error);
+}
+
+}  // namespace platform

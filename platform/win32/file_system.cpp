@@ -1,0 +1,149 @@
+// Files and folders: queries, listing, copy, delete, folders and time stamps.
+#include "platform/file_system.h"
+
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+
+using win32::FromFILETIME;
+using win32::ToFILETIME;
+
+namespace {
+
+bool IsDelimiter(char c) { return c == '\\' || c == '/'; }
+
+// Position just after the folder part of |path| (0 when it has none): the last "\" or "/",
+// or the colon of a bare drive ("C:*.cfg").
+size_t FolderPartEnd(const std::string& path) {
+  size_t end = path.find_last_of("\\/");
+  if (end != std::string::npos) return end + 1;
+  if (path.size() >= 2 && path[1] == ':') return 2;
+  return 0;
+}
+
+DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+
+}  // namespace
+
+std::string CurrentDirectory() {
+  std::string dir(MAX_PATH, '\0');
+  DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(dir.size()), dir.data());
+  if (length > dir.size()) {
+    dir.resize(length);
+    length = GetCurrentDirectoryA(static_cast<DWORD>(dir.size()), dir.data());
+  }
+  dir.resize(length <= dir.size() ? length : 0);
+  if (!dir.empty() && IsDelimiter(dir.back())) dir.pop_back();
+  return dir;
+}
+
+std::string FullPathName(const std::string& path) {
+  if (path.empty()) return CurrentDirectory();
+  std::string full(MAX_PATH, '\0');
+  DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length > full.size()) {
+    full.resize(length);
+    length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  }
+  if (length == 0 || length > full.size()) return path;
+  full.resize(length);
+  return full;
+}
+
+bool FileExists(const std::string& path) {
+  DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool DirectoryExists(const std::string& path) {
+  DWORD attributes = Attributes(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
+  entries->clear();
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_NO_MORE_FILES) return false;
+    // Nothing matched: that is an empty listing only when the folder itself is there.
+    size_t folder_end = FolderPartEnd(pattern);
+    return folder_end == 0 || DirectoryExists(pattern.substr(0, folder_end));
+  }
+  do {
+    const char* name = data.cFileName;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+    DirEntry& entry = entries->emplace_back();
+    entry.name = name;
+    entry.attributes = data.dwFileAttributes;
+    entry.size = static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
+                                      data.nFileSizeLow);
+    entry.creation = FromFILETIME(data.ftCreationTime);
+    entry.last_write = FromFILETIME(data.ftLastWriteTime);
+    entry.last_access = FromFILETIME(data.ftLastAccessTime);
+  } while (FindNextFileA(find, &data));
+  DWORD error = GetLastError();
+  FindClose(find);
+  return error == ERROR_NO_MORE_FILES;
+}
+
+bool GetEntry(const std::string& path, DirEntry* entry) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  std::string name = path;
+  while (name.size() > 1 && IsDelimiter(name.back())) name.pop_back();
+  entry->name = name.substr(FolderPartEnd(name));
+  entry->attributes = data.dwFileAttributes;
+  entry->size = static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
+                                     data.nFileSizeLow);
+  entry->creation = FromFILETIME(data.ftCreationTime);
+  entry->last_write = FromFILETIME(data.ftLastWriteTime);
+  entry->last_access = FromFILETIME(data.ftLastAccessTime);
+  return true;
+}
+
+bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists) {
+  // Windows refuses to overwrite a read-only file itself, but not every implementation of
+  // its API does (Wine run as root overwrites it), so the rule is kept here.
+  DWORD attributes = Attributes(target);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    SetLastError(fail_if_exists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
+    return false;
+  }
+  return CopyFileA(source.c_str(), target.c_str(), fail_if_exists ? TRUE : FALSE) != 0;
+}
+
+bool DeleteFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+
+bool RemoveDirectory(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
+
+bool CreateDirectory(const std::string& path) {
+  return CreateDirectoryA(path.c_str(), nullptr) != 0;
+}
+
+bool SetLastWriteTime(const std::string& path, FileTime time) {
+  // Backup semantics lets the handle be opened on a folder as well.
+  win32::ScopedHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                       nullptr));
+  if (!file.valid()) return false;
+  FILETIME ft = ToFILETIME(time);
+  return SetFileTime(file.get(), nullptr, nullptr, &ft) != 0;
+}
+
+FileTime UtcToLocalFileTime(FileTime utc) {
+  FILETIME in = ToFILETIME(utc);
+  FILETIME out;
+  if (!FileTimeToLocalFileTime(&in, &out)) return utc;
+  return FromFILETIME(out);
+}
+
+FileTime CurrentFileTime() {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  return FromFILETIME(now);
+}
+
+}  // namespace platform

@@ -1,0 +1,236 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/win32/test_folder.h"
+#include "platform/win32/windows_api.h"
+
+namespace platform {
+namespace {
+
+using win32::TTestFolder;
+
+// The names in a folder, straight from the system.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = data.cFileName;
+    if (name != "." && name != "..") names.insert(name);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  return names;
+}
+
+std::string Contents(const std::string& path) {
+  std::string contents, error;
+  EXPECT_TRUE(ReadWholeFile(path, &contents, &error)) << path << ": " << error;
+  return contents;
+}
+
+void SetReadOnly(const std::string& path) {
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+}
+
+TEST(Win32ReplaceFileContents, ReplacesBytesExactlyAndLeavesNoTemporaryFile) {
+  TTestFolder folder;
+  folder.Write("scenery.cfg", "old text that is longer than the new one\r\n");
+  const std::string fresh("[General]\r\nTitle=x\n\0tail\r", 26);
+  std::string error;
+  ASSERT_TRUE(ReplaceFileContents(folder / "scenery.cfg", fresh, &error)) << error;
+  EXPECT_EQ(Contents(folder / "scenery.cfg"), fresh);
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"scenery.cfg"});
+}
+
+TEST(Win32ReplaceFileContents, CreatesAMissingFile) {
+  TTestFolder folder;
+  std::string error;
+  ASSERT_TRUE(ReplaceFileContents(folder / "new.cfg", "abc", &error)) << error;
+  EXPECT_EQ(Contents(folder / "new.cfg"), "abc");
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"new.cfg"});
+}
+
+TEST(Win32ReplaceFileContents, RefusesAReadOnlyTargetAndKeepsItsBytes) {
+  TTestFolder folder;
+  folder.Write("scenery.cfg", "old bytes");
+  SetReadOnly(folder / "scenery.cfg");
+  std::string error;
+  EXPECT_FALSE(ReplaceFileContents(folder / "scenery.cfg", "new bytes", &error));
+  EXPECT_NE(error.find(folder / "scenery.cfg"), std::string::npos) << error;
+  EXPECT_EQ(Contents(folder / "scenery.cfg"), "old bytes");
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"scenery.cfg"});
+}
+
+TEST(Win32ReplaceFileContents, FailedRenameRemovesTheTemporaryFile) {
+  // A folder of the target's name: the temporary file is written, the rename fails.
+  TTestFolder folder;
+  ASSERT_TRUE(CreateDirectoryA((folder / "scenery.cfg").c_str(), nullptr));
+  std::string error;
+  EXPECT_FALSE(ReplaceFileContents(folder / "scenery.cfg", "new bytes", &error));
+  EXPECT_NE(error.find("scenery.cfg"), std::string::npos) << error;
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"scenery.cfg"});
+  EXPECT_TRUE(DirectoryExists(folder / "scenery.cfg"));
+}
+
+TEST(Win32ReplaceFileContents, MissingFolderIsReportedWithTheFileName) {
+  TTestFolder folder;
+  std::string error;
+  EXPECT_FALSE(ReplaceFileContents(folder / "no\\scenery.cfg", "x", &error));
+  EXPECT_NE(error.find("scenery.cfg"), std::string::npos) << error;
+}
+
+TEST(Win32CopyFile, FailIfExistsAndReadOnlyTargets) {
+  struct Case {
+    const char* name;
+    bool target_exists;
+    bool target_read_only;
+    bool fail_if_exists;
+    bool copied;
+  };
+  const Case cases[] = {
+      {"new target", false, false, true, true},
+      {"existing target, fail_if_exists", true, false, true, false},
+      {"existing target, overwrite", true, false, false, true},
+      {"read-only target, overwrite", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTestFolder folder;
+    folder.Write("source.bgl", "source bytes");
+    if (c.target_exists) folder.Write("target.bgl", "target bytes");
+    if (c.target_read_only) SetReadOnly(folder / "target.bgl");
+    EXPECT_EQ(CopyFile(folder / "source.bgl", folder / "target.bgl", c.fail_if_exists), c.copied);
+    EXPECT_EQ(Contents(folder / "target.bgl"), c.copied ? "source bytes" : "target bytes");
+  }
+}
+
+TEST(Win32CopyFile, KeepsTheLastWriteTime) {
+  TTestFolder folder;
+  folder.Write("source.bgl", "bytes");
+  const FileTime stamp = 130000000000000000;  // March 2012
+  ASSERT_TRUE(SetLastWriteTime(folder / "source.bgl", stamp));
+  ASSERT_TRUE(CopyFile(folder / "source.bgl", folder / "copy.bgl", true));
+  DirEntry entry;
+  ASSERT_TRUE(GetEntry(folder / "copy.bgl", &entry));
+  EXPECT_EQ(entry.last_write, stamp);
+  EXPECT_EQ(entry.name, "copy.bgl");
+  EXPECT_EQ(entry.size, 5);
+}
+
+TEST(Win32DeleteFile, RefusesReadOnlyFilesAndFolders) {
+  TTestFolder folder;
+  folder.Write("locked.bgl", "x");
+  SetReadOnly(folder / "locked.bgl");
+  ASSERT_TRUE(CreateDirectoryA((folder / "sub").c_str(), nullptr));
+  EXPECT_FALSE(DeleteFile(folder / "locked.bgl"));
+  EXPECT_FALSE(DeleteFile(folder / "sub"));
+  EXPECT_FALSE(DeleteFile(folder / "missing.bgl"));
+  EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"locked.bgl", "sub"}));
+}
+
+TEST(Win32FindFiles, WindowsWildcards) {
+  TTestFolder folder;
+  for (const char* name : {"a.cfg", "B.CFG", "noext", "scn1.bgl", "scn12.bgl"})
+    folder.Write(name, "x");
+  ASSERT_TRUE(CreateDirectoryA((folder / "sub").c_str(), nullptr));
+  struct Case {
+    const char* mask;
+    std::set<std::string> names;
+  };
+  const std::set<std::string> all{"a.cfg", "B.CFG", "noext", "scn1.bgl", "scn12.bgl", "sub"};
+  const Case cases[] = {
+      {"*", all},
+      {"*.*", all},  // also the names without a dot
+      {"*.cfg", {"a.cfg", "B.CFG"}},
+      {"scn?.bgl", {"scn1.bgl"}},
+      {"NOEXT", {"noext"}},
+      {"none*", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    std::vector<DirEntry> entries{DirEntry{"stale"}};
+    ASSERT_TRUE(FindFiles(folder / c.mask, &entries));
+    std::set<std::string> names;
+    for (const DirEntry& entry : entries) names.insert(entry.name);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(names.size(), entries.size());
+  }
+}
+
+TEST(Win32FindFiles, ReportsAttributesAndFailsForAMissingFolder) {
+  TTestFolder folder;
+  folder.Write("hidden.bgl", "12345");
+  ASSERT_TRUE(SetFileAttributesA((folder / "hidden.bgl").c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(CreateDirectoryA((folder / "sub").c_str(), nullptr));
+  std::vector<DirEntry> entries;
+  ASSERT_TRUE(FindFiles(folder / "*", &entries));
+  ASSERT_EQ(entries.size(), 2u);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  EXPECT_EQ(entries[0].name, "hidden.bgl");
+  EXPECT_TRUE(entries[0].attributes & kAttrHidden);
+  EXPECT_FALSE(entries[0].attributes & kAttrDirectory);
+  EXPECT_EQ(entries[0].size, 5);
+  EXPECT_NE(entries[0].last_write, 0);
+  EXPECT_TRUE(entries[1].attributes & kAttrDirectory);
+
+  EXPECT_FALSE(FindFiles(folder / "missing\\*", &entries));
+  EXPECT_FALSE(FindFiles(folder / "missing\\*.bgl", &entries));
+}
+
+TEST(Win32Paths, FullPathNameAndCurrentDirectory) {
+  TTestFolder folder;
+  char saved[MAX_PATH];
+  GetCurrentDirectoryA(sizeof saved, saved);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
+  const std::string here = folder.path().substr(0, folder.path().size() - 1);
+  EXPECT_EQ(CurrentDirectory(), here);
+  EXPECT_EQ(FullPathName("x.cfg"), here + "\\x.cfg");
+  EXPECT_EQ(FullPathName("a/./b/../c\\"), here + "\\a\\c\\");
+  EXPECT_EQ(FullPathName("C:/Games\\FS9/../FSX"), "C:\\Games\\FSX");
+  ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
+  EXPECT_EQ(FullPathName("x.cfg"), "C:\\x.cfg");
+  SetCurrentDirectoryA(saved);
+}
+
+TEST(Win32Paths, ExistenceOfFilesAndFolders) {
+  TTestFolder folder;
+  folder.Write("f.cfg", "");
+  EXPECT_TRUE(FileExists(folder / "f.cfg"));
+  EXPECT_FALSE(FileExists(folder.path()));
+  EXPECT_FALSE(FileExists(folder / "g.cfg"));
+  EXPECT_TRUE(DirectoryExists(folder.path()));  // with its trailing delimiter
+  EXPECT_TRUE(DirectoryExists(folder.path().substr(0, folder.path().size() - 1)));
+  EXPECT_FALSE(DirectoryExists(folder / "f.cfg"));
+}
+
+TEST(Win32Files, CreateNewFileAndStreams) {
+  TTestFolder folder;
+  std::string error;
+  auto out = CreateNewFile(folder / "a.bin", &error);
+  ASSERT_NE(out, nullptr) << error;
+  EXPECT_EQ(out->Write("ab\r\n", 4), 4);
+  out.reset();
+  EXPECT_EQ(CreateNewFile(folder / "a.bin", &error), nullptr);
+  EXPECT_FALSE(error.empty());
+
+  auto in = OpenFileForReading(folder / "a.bin", &error);
+  ASSERT_NE(in, nullptr) << error;
+  char buffer[8];
+  EXPECT_EQ(in->Read(buffer, sizeof buffer), 4);
+  EXPECT_EQ(std::string(buffer, 4), "ab\r\n");
+  EXPECT_EQ(in->Read(buffer, sizeof buffer), 0);
+  EXPECT_EQ(OpenFileForReading(folder / "none.bin", &error), nullptr);
+
+  std::string contents;
+  EXPECT_FALSE(ReadWholeFile(folder / "none.bin", &contents, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace platform
