@@ -24,8 +24,23 @@ set_tests_properties(wine_prefix PROPERTIES
   ENVIRONMENT "${FSL_WINE_ENVIRONMENT}"
   TIMEOUT 300)
 
-# fsl_wine_test(NAME): test NAME runs in the tests' Wine prefix.
+# A host path as a Windows program in the prefix sees it: drive Z: is the host's root. Wine
+# takes "/work/x" for that only in some calls and otherwise on the current drive, which a
+# test that changes to a folder on C: would get wrong.
+function(fsl_wine_path out host_path)
+  string(REPLACE "/" "\\" windows_path "${host_path}")
+  set(${out} "Z:${windows_path}" PARENT_SCOPE)
+endfunction()
+
+# fsl_wine_test(NAME): test NAME runs in the tests' Wine prefix, and the test data folders
+# given to it are Windows paths.
 function(fsl_wine_test name)
   set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${FSL_WINE_ENVIRONMENT})
+  foreach(variable FSL_TEST_DATA FSL_SHARED_FIXTURES)
+    if(DEFINED ${variable}_DIR)
+      fsl_wine_path(windows_path "${${variable}_DIR}")
+      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "${variable}=${windows_path}")
+    endif()
+  endforeach()
 endfunction()
