@@ -8,6 +8,7 @@
 #include "frame/string_list.h"
 #include "library/scenery_layer.h"
 
+class TComfortINIFile;
 class TFSRegistry;
 
 enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
@@ -21,6 +22,8 @@ class TFSLumara : public TObject {
 
   // Replaces the whole library by the content of |file_name|.
   virtual void LoadFromFile(const std::string& file_name);
+  // The same load from a scenery.cfg text held in memory.
+  void LoadFromText(const std::string& text);
   // Writes the library to |file_name|, or to FCfgFileName when it is empty.
   virtual void SaveToFile(const std::string& file_name);
 
@@ -55,4 +58,10 @@ class TFSLumara : public TObject {
   // For tests and subclasses: a document that has located nothing.
   struct Empty {};
   explicit TFSLumara(Empty) {}
+
+ private:
+  // Builds the library from a loaded engine (the steps shared by both loads).
+  void LoadFromEngine(const TComfortINIFile& ini);
+  // Remembers the layer of the area at |index| (-1: none), activating it when asked.
+  int32_t TakeFoundLayer(int index, bool activate);
 };

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "frame/exceptions.h"
+#include "library/scenery_library.h"
+#include "frame/testing/temp_folder.h"
+#include "library/testing/test_library.h"
+
+namespace {
+
+const std::vector<std::string> kGeneral = {"[General]", "Title=FS World", "Description=Data",
+                                           "Clean_on_Exit=TRUE"};
+
+std::vector<std::string> With(std::vector<std::string> head, const std::vector<std::string>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+std::vector<std::string> Area(const std::string& name, const std::string& layer,
+                              const std::string& title = "T") {
+  return {"[" + name + "]", "Title=" + title, "Local=Scenery\\" + name, "Layer=" + layer,
+          "Active=TRUE", "Required=FALSE"};
+}
+
+std::vector<std::string> Names(const TFSLumara& doc) {
+  std::vector<std::string> names;
+  for (int i = 0; i < doc.FSections.Count(); ++i) names.push_back(doc.FSections.Strings(i));
+  return names;
+}
+
+TEST(SceneryLoad, BuildsGeneralFirstAndAreasInLayerOrder) {
+  TTestLumara doc;
+  doc.FModified = true;
+  doc.LoadFromText(CfgText(With(
+      With(With({"[Area.002]", "Title=Second", "Local=Scenery\\B", "Remote=R", "Layer=1",
+                 "Active=FALSE", "Required=TRUE", "Exclude=E", "GroupNum=4",
+                 "Texture_ID=9", "Unknown=1"},
+                Area("Area.001", "2", "First")),
+           {"[GENERAL]", "Title=FS World", "Description=Data", "Clean_on_Exit=False",
+            "Local=ignored", "Layer=5"}),
+      Area("Area.003", "0"))));
+  EXPECT_EQ(Rows(doc),
+            (std::vector<TLayerRow>{
+                {"GENERAL", "FS World", "General", "Data", "", -1, -1, false, true},
+                {"Area.003", "T", "Scenery\\Area.003", "", "", 0, -1, true, false},
+                {"Area.002", "Second", "Scenery\\B", "R", "E", 1, 4, false, true},
+                {"Area.001", "First", "Scenery\\Area.001", "", "", 2, -1, true, false},
+            }));
+  EXPECT_EQ(doc.FMaxAreaNumber, 3);
+  EXPECT_EQ(doc.FLoadWarnings, 0);
+  EXPECT_FALSE(doc.FModified);
+}
+
+TEST(SceneryLoad, FlagValues) {
+  struct Case {
+    const char* value;
+    bool expected;
+  };
+  const Case cases[] = {{"TRUE", true},  {"true", true},   {"1", true},     {"-1", true},
+                        {"2.5", true},   {"1e3", true},    {"FALSE", false}, {"fAlSe", false},
+                        {"0", false},    {"0.0", false},   {"-0", false}};
+  for (const Case& c : cases) {
+    TTestLumara doc;
+    doc.LoadFromText(CfgText(With(kGeneral, {"[Area.001]", std::string("Active=") + c.value,
+                                             std::string("Required=") + c.value})));
+    ASSERT_EQ(doc.FSections.Count(), 2) << c.value;
+    EXPECT_EQ(doc.Layer(1)->FActive, c.expected) << c.value;
+    EXPECT_EQ(doc.Layer(1)->FRequired, c.expected) << c.value;
+  }
+}
+
+TEST(SceneryLoad, IntegerValuesAndDefaults) {
+  TTestLumara doc;
+  doc.LoadFromText(CfgText(With(kGeneral, {
+      "[Area.001]", "Layer=x7", "GroupNum=", "Active=1", "Required=0",
+      "[Area.002]", "Layer=-5", "GroupNum=-2", "Active=1", "Required=0",
+      "[Area.003]", "Layer=0", "Active=1", "Required=0",
+  })));
+  ASSERT_EQ(doc.FSections.Count(), 4);
+  // Unreadable layers read -1 and sort before 0, but after real negative numbers.
+  EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.002", "Area.001", "Area.003"}));
+  EXPECT_EQ(doc.Layer(1)->FGroupNum, -2);
+  EXPECT_EQ(doc.Layer(2)->FLayer, -1);
+  EXPECT_EQ(doc.Layer(2)->FGroupNum, -1);
+  EXPECT_EQ(doc.Layer(3)->FExclude, "");
+  EXPECT_EQ(doc.Layer(3)->FTitle, "");
+  EXPECT_EQ(doc.Layer(3)->FLocal, "");
+}
+
+TEST(SceneryLoad, AreaNumbersComeFromCharactersSixToEight) {
+  struct Case {
+    std::vector<std::string> names;
+    int32_t max;
+  };
+  const Case cases[] = {
+      {{"Area.007"}, 7},
+      {{"Area.7"}, 7},
+      {{"Area.1000"}, 100},
+      {{"Area.042", "Area.1234", "Area.009"}, 123},
+      {{"Area.-05"}, 0},
+      {{"xxxxx12"}, 12},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = kGeneral;
+    for (const std::string& name : c.names) lines = With(lines, Area(name, "1"));
+    TTestLumara doc;
+    doc.LoadFromText(CfgText(lines));
+    EXPECT_EQ(doc.FMaxAreaNumber, c.max) << c.names[0];
+  }
+}
+
+TEST(SceneryLoad, DuplicateFindings) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    int32_t warnings;
+  };
+  const Case cases[] = {
+      {"same name twice", With(With(kGeneral, Area("Area.003", "1")), Area("Area.003", "2")),
+       lwDuplicateSections},
+      {"names differing in case", With(With(kGeneral, Area("Area.003", "1")), Area("AREA.003", "2")),
+       0},
+      {"same layer, far apart in the file",
+       With(With(With(kGeneral, Area("Area.001", "5")), Area("Area.002", "6")), Area("Area.003", "5")),
+       lwDuplicateLayers},
+      {"two unreadable layers",
+       With(With(kGeneral, Area("Area.001", "")), Area("Area.002", "abc")), lwDuplicateLayers},
+      {"both", With(With(kGeneral, Area("Area.001", "5")), Area("Area.001", "5")),
+       lwDuplicateSections | lwDuplicateLayers},
+  };
+  for (const Case& c : cases) {
+    TTestLumara doc;
+    doc.LoadFromText(CfgText(c.lines));
+    EXPECT_EQ(doc.FLoadWarnings, c.warnings) << c.what;
+  }
+}
+
+TEST(SceneryLoad, RepeatedSectionsReplaceEarlierWarningsOtherwiseTheyStay) {
+  TTestLumara doc;
+  doc.FLoadWarnings = lwDuplicateLayers;
+  doc.LoadFromText(CfgText(With(With(kGeneral, Area("Area.001", "1")), Area("Area.001", "2"))));
+  EXPECT_EQ(doc.FLoadWarnings, lwDuplicateSections);
+  doc.LoadFromText(CfgText(With(kGeneral, Area("Area.001", "1"))));
+  EXPECT_EQ(doc.FLoadWarnings, lwDuplicateSections);
+}
+
+struct FailureCase {
+  const char* what;
+  std::string text;
+  const char* error_class;
+  const char* message_part;
+};
+
+const FailureCase kFailures[] = {
+    {"a flag yes", CfgText(With(kGeneral, {"[Area.001]", "Active=yes", "Required=TRUE"})),
+     "EConvertError", "'yes' is not a valid boolean value"},
+    {"Active is read before Required",
+     CfgText(With(kGeneral, {"[Area.001]", "Required=no", "Active=yes"})), "EConvertError",
+     "'yes'"},
+    {"an empty Active", CfgText(With(kGeneral, {"[Area.001]", "Active=", "Required=TRUE"})),
+     "EConvertError", "'' is not a valid boolean value"},
+    {"a missing Required", CfgText(With(kGeneral, {"[Area.001]", "Active=TRUE"})),
+     "EConvertError", "'' is not a valid boolean value"},
+    {"General without Clean_on_Exit", CfgText({"[General]", "Title=x"}), "EConvertError",
+     "boolean"},
+    {"a section named Scenery",
+     CfgText(With(kGeneral, {"[Scenery]", "Active=TRUE", "Required=TRUE"})), "EConvertError",
+     "Scenery"},
+    {"text before the first header", "Title=x\r\n" + CfgText(kGeneral), "EConvertError",
+     "boolean"},
+    {"text before the first header with flags",
+     CfgText({"note", "Active=TRUE", "Required=TRUE"}) + CfgText(kGeneral), "EConvertError",
+     "integer"},
+    {"no General", CfgText(Area("Area.001", "1")), "EListError", ""},
+    {"an empty file", "", "EListError", ""},
+};
+
+class SceneryLoadFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(SceneryLoadFailure, RaisesAndLeavesTheFileAlone) {
+  const FailureCase& c = GetParam();
+  TTempWorkingFolder tmp;
+  const std::string path = WriteIn(tmp, "scenery.cfg", c.text);
+  TTestLumara doc;
+  try {
+    doc.LoadFromFile(path);
+    FAIL() << c.what << ": no error";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.ClassName(), c.error_class) << c.what;
+    EXPECT_NE(e.Message().find(c.message_part), std::string::npos) << c.what << ": " << e.Message();
+  }
+  EXPECT_EQ(ReadBytes(tmp.WinPath("scenery.cfg")), c.text) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SceneryLoadFailure, testing::ValuesIn(kFailures));
+
+TEST(SceneryLoad, AMissingFileHasNoGeneralSection) {
+  TTempWorkingFolder tmp;
+  TTestLumara doc;
+  EXPECT_THROW(doc.LoadFromFile(tmp.WinPath("none.cfg")), EListError);
+}
+
+TEST(SceneryLoad, LoadingAnotherFileReplacesTheLibraryButNotItsLocation) {
+  TTempWorkingFolder tmp;
+  TTestLumara doc;
+  doc.FCfgFileName = "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg";
+  doc.FSimFolder = "C:\\FSX\\";
+  doc.FFoundLayer = 7;
+  doc.LoadFromText(CfgText(With(With(kGeneral, Area("Area.001", "1")), Area("Area.002", "2"))));
+  doc.FModified = true;
+
+  doc.LoadFromFile(WriteIn(tmp, "saved.cfg", CfgText(With(kGeneral, Area("Area.009", "4", "Saved")))));
+  EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.009"}));
+  EXPECT_EQ(doc.Layer(1)->FTitle, "Saved");
+  EXPECT_EQ(doc.FMaxAreaNumber, 9);
+  EXPECT_FALSE(doc.FModified);
+  EXPECT_EQ(doc.FCfgFileName, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg");
+  EXPECT_EQ(doc.FSimFolder, "C:\\FSX\\");
+  EXPECT_EQ(doc.FFoundLayer, 7);
+}
+
+TEST(SceneryLoad, Utf8MarkedFileGivesAnsiTitles) {
+  TTempWorkingFolder tmp;
+  TTestLumara doc;
+  doc.LoadFromFile(WriteIn(tmp, 
+      "scenery.cfg", "\xEF\xBB\xBF" + CfgText(With(kGeneral, Area("Area.001", "1", "Z\xC3\xBCrich")))));
+  EXPECT_EQ(doc.Layer(1)->FTitle, "Z\xFCrich");
+}
+
+TEST(SceneryLayerOrder, CompareLayerNumbers) {
+  TStringList list(true);
+  list.Add("none");
+  list.Add("a", new TFSScnLayer("", "", "", 5, true, true, "", -1));
+  list.Add("b", new TFSScnLayer("", "", "", 2, true, true, "", -1));
+  list.Add("max", new TFSScnLayer("", "", "", INT32_MAX, true, true, "", -1));
+  list.Add("min", new TFSScnLayer("", "", "", INT32_MIN, true, true, "", -1));
+  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 1, 2), 3);
+  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 2, 1), -3);
+  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 0, 1), 0);
+  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 1, 0), 0);
+  EXPECT_GT(TFSLumara::CompareLayerNumbers(list, 3, 4), 0);
+  EXPECT_LT(TFSLumara::CompareLayerNumbers(list, 4, 3), 0);
+}
+
+TEST(SceneryLayerOrder, ExtremeLayerNumbersSortCorrectly) {
+  TTestLumara doc;
+  doc.LoadFromText(CfgText(With(With(With(kGeneral, Area("Area.001", "2147483647")),
+                                     Area("Area.002", "-2147483648")),
+                                Area("Area.003", "1"))));
+  EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.002", "Area.003", "Area.001"}));
+}
+
+TEST(SceneryLayerOrder, SortAreasNeedsGeneral) {
+  TTestLumara doc;
+  doc.FSections.Add("Area.002", new TFSScnLayer("", "", "", 2, true, true, "", -1));
+  doc.FSections.Add("general", new TFSScnLayer("", "General", "", -1, true, true, "", -1));
+  doc.FSections.Add("Area.001", new TFSScnLayer("", "", "", 1, true, true, "", -1));
+  doc.SortAreas();
+  EXPECT_EQ(Names(doc), (std::vector<std::string>{"general", "Area.001", "Area.002"}));
+  EXPECT_FALSE(doc.IsArea(0));
+  EXPECT_TRUE(doc.IsArea(1));
+
+  doc.FSections.Delete(0);
+  EXPECT_THROW(doc.SortAreas(), EListError);
+}
+
+}  // namespace

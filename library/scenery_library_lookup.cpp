@@ -1,0 +1,57 @@
+#include "frame/ansi_text.h"
+#include "library/scenery_library.h"
+
+int TFSLumara::IndexOfLayer(int32_t layer) {
+  FFoundLayer = -1;
+  if (layer == -1) return -1;
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (IsArea(i) && Layer(i)->FLayer == layer) return i;
+  }
+  return -1;
+}
+
+int TFSLumara::IndexOfLocal(const std::string& path) const {
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (IsArea(i) && SameText(Layer(i)->FLocal, path)) return i;
+  }
+  return -1;
+}
+
+int TFSLumara::IndexOfTitle(const std::string& title) const {
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (IsArea(i) && SameText(Layer(i)->FTitle, title)) return i;
+  }
+  return -1;
+}
+
+void TFSLumara::ActivateLayer(int32_t layer) {
+  int i = IndexOfLayer(layer);
+  if (i < 0) return;
+  Layer(i)->FActive = true;
+  FModified = true;
+}
+
+int32_t TFSLumara::TakeFoundLayer(int index, bool activate) {
+  if (index < 0) {
+    FFoundLayer = -1;
+    return -1;
+  }
+  FFoundLayer = Layer(index)->FLayer;
+  if (activate) {
+    // Activation looks the layer up by number, which clears the found layer.
+    int32_t found = FFoundLayer;
+    ActivateLayer(found);
+    FFoundLayer = found;
+  }
+  return FFoundLayer;
+}
+
+int32_t TFSLumara::FindLayerByPath(const std::string& path, bool activate) {
+  std::string_view folder(path);
+  if (!folder.empty() && folder.back() == '\\') folder.remove_suffix(1);
+  return TakeFoundLayer(IndexOfLocal(std::string(folder)), activate);
+}
+
+int32_t TFSLumara::FindLayerByTitle(const std::string& title, bool activate) {
+  return TakeFoundLayer(IndexOfTitle(title), activate);
+}

@@ -1,0 +1,118 @@
+#include "library/scenery_library.h"
+
+#include "frame/ansi_text.h"
+#include "frame/exceptions.h"
+#include "frame/file_helpers.h"
+#include "platform/file_system.h"
+
+namespace {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+const char* FlagText(bool flag) { return flag ? "TRUE" : "FALSE"; }
+
+// Appends Key=Value CR LF. The reader trims a value and strips one pair of matching
+// quotes, so a value that would lose blanks or quotes that way is written inside an extra
+// pair of double quotes, which the reader removes again.
+void AppendText(std::string& out, const char* key, const std::string& value) {
+  out += key;
+  out += '=';
+  const bool protect =
+      !value.empty() &&
+      (IsBlank(value.front()) || IsBlank(value.back()) ||
+       (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()));
+  if (protect) out += '"';
+  out += value;
+  if (protect) out += '"';
+  out += "\r\n";
+}
+
+void AppendRaw(std::string& out, const char* key, const char* value) {
+  out += key;
+  out += '=';
+  out += value;
+  out += "\r\n";
+}
+
+void AppendNumber(std::string& out, const char* key, int32_t value) {
+  AppendRaw(out, key, std::to_string(value).c_str());
+}
+
+}  // namespace
+
+void TFSLumara::SortSections() {
+  FSections.Sort();
+  int general = FSections.IndexOf("General");
+  if (general > 0) FSections.Move(general, 0);
+}
+
+bool TFSLumara::WriteSectionSkeleton(const std::string& file_name, const TStringList& sections) {
+  if (sections.Count() == 0 || platform::FileExists(file_name)) return false;
+  std::string error;
+  std::unique_ptr<platform::File> file = platform::CreateNewFile(file_name, &error);
+  if (!file) return false;
+  const int last = sections.Count() - 1;
+  for (int i = 0; i <= last; ++i) {
+    FileWriteLine(*file, "[" + sections.Strings(i) + "]");
+    if (i < last) FileWriteLine(*file, std::string());
+  }
+  return true;
+}
+
+std::string TFSLumara::BuildText() const {
+  std::string out;
+  // About 130 bytes per area in the libraries the simulators ship.
+  out.reserve(static_cast<size_t>(FSections.Count()) * 160);
+  for (int i = 0; i < FSections.Count(); ++i) {
+    const std::string& name = FSections.Strings(i);
+    out += '[';
+    out += name;
+    out += "]\r\n";
+    const TFSScnLayer* layer = Layer(i);
+    if (layer != nullptr) {
+      if (SameText(name, "General")) {
+        AppendText(out, "Title", layer->FTitle);
+        AppendText(out, "Description", layer->FRemote);
+        AppendRaw(out, "Clean_on_Exit", FlagText(layer->FActive));
+      } else {
+        // Every area gets its folder, layer and flags, whatever their values: without the
+        // flags the file could not be loaded again.
+        AppendText(out, "Title", layer->FTitle);
+        if (layer->FLocal == "Scenery\\World") AppendRaw(out, "Texture_ID", "1");
+        AppendText(out, "Local", layer->FLocal);
+        AppendNumber(out, "Layer", layer->FLayer);
+        AppendRaw(out, "Active", FlagText(layer->FActive));
+        AppendRaw(out, "Required", FlagText(layer->FRequired));
+        if (!layer->FRemote.empty()) AppendText(out, "Remote", layer->FRemote);
+        if (!layer->FExclude.empty()) AppendText(out, "Exclude", layer->FExclude);
+        if (layer->FGroupNum != -1) AppendNumber(out, "GroupNum", layer->FGroupNum);
+      }
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+void TFSLumara::SaveToFile(const std::string& file_name) {
+  const std::string& target = file_name.empty() ? FCfgFileName : file_name;
+  SortSections();
+  try {
+    // The finished text replaces the file in one step, so that a failed or interrupted
+    // save leaves the old library in place.
+    std::string error;
+    if (!platform::ReplaceFileContents(target, BuildText(), &error)) {
+      throw EFCreateError("Cannot create file \"" + target + "\". " + error);
+    }
+  } catch (...) {
+    try {
+      SortAreas();
+    } catch (const EListError&) {
+      // A library without [General] cannot be put in layer order; the write error is the
+      // one to report.
+    }
+    throw;
+  }
+  FModified = false;
+  SortAreas();
+}
