@@ -1,1 +1,408 @@
-// (being written)
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "frame/ansi_text.h"
+#include "operations/testing/temp_folder.h"
+#include "operations/tessaro.h"
+
+namespace {
+
+using fsl_test::MakeFolder;
+using fsl_test::TTempFolder;
+
+// A configurator over a library built in memory: [General] and nothing else at first.
+class TTestTessaro : public TFsTessaro {
+ public:
+  TTestTessaro() : TFsTessaro(Empty{}, nullptr) {
+    FSections.Add("General", new TFSScnLayer("Scenery", "General", "", -1, false, true, "", -1));
+  }
+
+  // An area named Area.nnn for |area_number|, titled like its section so that a test can
+  // see whether name and record still go together.
+  TFSScnLayer* Add(int32_t area_number, int32_t layer, const std::string& local,
+                   bool active = true, bool required = false) {
+    const std::string name = AreaSectionName(area_number);
+    auto* area = new TFSScnLayer(name, local, "", layer, active, required, "", -1);
+    FSections.Add(name, area);
+    if (area_number > FMaxAreaNumber) FMaxAreaNumber = area_number;
+    return area;
+  }
+
+  // Areas numbered 1, 2, ... in list order, holding the given layers, folder Addon
+  // Scenery\L<layer>.
+  void AddLayers(const std::vector<int32_t>& layers) {
+    for (int32_t layer : layers) {
+      Add(FSections.Count(), layer, "Addon Scenery\\L" + std::to_string(layer));
+    }
+  }
+
+  // The areas in list order as "name:layer", with "(title)" after a record that is no longer
+  // with its own section name.
+  std::string Describe() const {
+    std::string text;
+    for (int i = 1; i < FSections.Count(); ++i) {
+      if (!text.empty()) text += ' ';
+      text += FSections.Strings(i) + ":" + std::to_string(Layer(i)->FLayer);
+      if (Layer(i)->FTitle != FSections.Strings(i)) text += "(" + Layer(i)->FTitle + ")";
+    }
+    return text;
+  }
+};
+
+struct TMoveCase {
+  std::vector<int32_t> layers;
+  bool up;
+  int32_t layer;
+  const char* expected;
+};
+
+TEST(MoveLayer, SwapsWithTheNearestNeighbourInTheProbedRange) {
+  const TMoveCase cases[] = {
+      {{3, 4, 5}, false, 5, "Area.001:3 Area.003:4 Area.002:5"},
+      // 4 and 3 are probed in vain.
+      {{1, 2, 5}, false, 5, "Area.001:1 Area.003:2 Area.002:5"},
+      {{1, 2, 5}, false, 1, "Area.001:1 Area.002:2 Area.003:5"},
+      {{2, 3}, false, 2, "Area.001:2 Area.002:3"},
+      {{1, 2, 5}, false, 4, "Area.001:1 Area.002:2 Area.003:5"},
+      {{1, 2000000000}, false, 2000000000, "Area.002:1 Area.001:2000000000"},
+      {{1, 3, 4}, true, 1, "Area.002:1 Area.001:3 Area.003:4"},
+      // Beyond the first probe only numbers below the entry count (4) are tried.
+      {{1, 2, 5}, true, 2, "Area.001:1 Area.002:2 Area.003:5"},
+      {{4, 5}, true, 4, "Area.002:4 Area.001:5"},
+      {{1, 2, 3}, true, 3, "Area.001:1 Area.002:2 Area.003:3"},
+      {{1, 2, 3}, true, 7, "Area.001:1 Area.002:2 Area.003:3"},
+  };
+  for (const TMoveCase& c : cases) {
+    TTestTessaro lib;
+    lib.AddLayers(c.layers);
+    const std::string before = lib.Describe();
+    if (c.up) {
+      lib.MoveLayerUp(c.layer);
+    } else {
+      lib.MoveLayerDown(c.layer);
+    }
+    const std::string what = before + (c.up ? " up " : " down ") + std::to_string(c.layer);
+    EXPECT_EQ(lib.Describe(), c.expected) << what;
+    EXPECT_EQ(lib.FModified, before != c.expected) << what;
+  }
+}
+
+TEST(MoveLayer, MinusOneMovesTheFoundLayerOnce) {
+  TTestTessaro lib;
+  lib.AddLayers({3, 4, 5});
+  ASSERT_EQ(lib.FindLayerByPath("Addon Scenery\\L5", false), 5);
+  lib.MoveLayerDown(-1);
+  EXPECT_EQ(lib.Describe(), "Area.001:3 Area.003:4 Area.002:5");
+  EXPECT_EQ(lib.FFoundLayer, -1);
+  lib.MoveLayerUp(-1);
+  EXPECT_EQ(lib.Describe(), "Area.001:3 Area.003:4 Area.002:5");
+}
+
+TEST(MoveLayer, RequiredAreasMoveToo) {
+  TTestTessaro lib;
+  lib.Add(1, 1, "Scenery\\Base", true, true);
+  lib.Add(2, 2, "Addon Scenery\\A");
+  lib.MoveLayerUp(1);
+  EXPECT_EQ(lib.Describe(), "Area.002:1 Area.001:2");
+}
+
+class InsertLayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lib.FSimFolder = temp.Path();
+    MakeFolder(temp.Path() + "Addon Scenery");
+    for (const char* name : {"My Field", "Paris", "Rome"}) MakeScenery(name);
+    MakeFolder(temp.Path() + "Addon Scenery\\Empty");
+  }
+
+  // Addon Scenery\<name> with its scenery folder.
+  void MakeScenery(const std::string& name) {
+    MakeFolder(temp.Path() + "Addon Scenery\\" + name);
+    MakeFolder(temp.Path() + "Addon Scenery\\" + name + "\\scenery");
+  }
+
+  TTempFolder temp;
+  TTestTessaro lib;
+};
+
+TEST_F(InsertLayerTest, GivenLayerTakesThePlaceOfItsHolder) {
+  lib.AddLayers({1, 2, 3, 4, 5});
+  EXPECT_EQ(lib.InsertLayer(temp.Path() + "Addon Scenery\\Paris", "Paris", 3), 3);
+  EXPECT_EQ(lib.Describe(),
+            "Area.001:1 Area.002:2 Area.006:3(Paris) Area.003:4 Area.004:5 Area.005:6");
+  EXPECT_EQ(lib.FMaxAreaNumber, 6);
+  EXPECT_TRUE(lib.FModified);
+  const TFSScnLayer* area = lib.Layer(3);
+  EXPECT_EQ(area->FLocal, "Addon Scenery\\Paris");
+  EXPECT_TRUE(area->FActive);
+  EXPECT_FALSE(area->FRequired);
+  EXPECT_EQ(area->FRemote, "");
+  EXPECT_EQ(area->FExclude, "");
+  EXPECT_EQ(area->FGroupNum, -1);
+}
+
+TEST_F(InsertLayerTest, NumberNobodyHoldsIsAppended) {
+  lib.AddLayers({1, 2});
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", 9), 9);
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.003:9(Paris)");
+}
+
+TEST_F(InsertLayerTest, DefaultPositionIsAfterTheLastEntry) {
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 1);
+  EXPECT_EQ(lib.Describe(), "Area.001:1(Paris)");
+  lib.Add(7, 4, "Scenery\\World");
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Rome", "Rome", -1), 5);
+  EXPECT_EQ(lib.Describe(), "Area.001:1(Paris) Area.007:4 Area.008:5(Rome)");
+}
+
+TEST_F(InsertLayerTest, PathIsStoredRelativeToTheSimulatorFolder) {
+  // The simulator folder in another letter case, and a trailing delimiter.
+  EXPECT_EQ(lib.InsertLayer(AnsiUpperCase(temp.Path()) + "Addon Scenery\\Paris\\", "x", -1), 1);
+  EXPECT_EQ(lib.Layer(1)->FLocal, "Addon Scenery\\Paris");
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Rome\\", "y", -1), 2);
+  EXPECT_EQ(lib.Layer(2)->FLocal, "Addon Scenery\\Rome");
+}
+
+TEST_F(InsertLayerTest, TitleEqualToThePathLosesAddonScenery) {
+  struct {
+    const char* path;
+    const char* title;
+    const char* expected;
+  } cases[] = {
+      {"Addon Scenery\\My Field", "Addon Scenery\\My Field", "My Field"},
+      {"Addon Scenery\\Paris", "ADDON SCENERY\\PARIS", "PARIS"},
+      {"Addon Scenery\\Rome", "Addon Scenery\\Paris", "Addon Scenery\\Paris"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(lib.InsertLayer(c.path, c.title, -1), -1) << c.path;
+    EXPECT_EQ(lib.Layer(lib.FSections.Count() - 1)->FTitle, c.expected) << c.path;
+  }
+}
+
+TEST_F(InsertLayerTest, RejectionsLeaveTheLibraryAlone) {
+  lib.AddLayers({1, 2});
+  ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 3);
+  lib.FModified = false;
+  lib.FFoundLayer = 2;
+  const std::string before = lib.Describe();
+  const struct {
+    std::string path;
+    int32_t layer;
+  } cases[] = {
+      {"addon scenery\\PARIS", -1},                          // the same folder
+      {temp.Path() + "Addon Scenery\\paris\\", 2},         // ... written in full
+      {"", -1},
+      {"Addon Scenery\\Empty", -1},                          // no scenery folder
+      {"Addon Scenery\\Nowhere", -1},
+      {temp.Path(), -1},                                     // the simulator folder itself
+      // Layer 0 and below would be saved without the area's keys.
+      {"Addon Scenery\\Rome", 0},
+      {"Addon Scenery\\Rome", -5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lib.InsertLayer(c.path, "t", c.layer), -1) << c.path << " " << c.layer;
+  }
+  EXPECT_EQ(lib.Describe(), before);
+  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.FMaxAreaNumber, 3);
+  EXPECT_EQ(lib.FFoundLayer, 2);
+}
+
+TEST_F(InsertLayerTest, LibraryOfAThousandEntriesTakesNoMore) {
+  for (int i = 1; i < 999; ++i) lib.Add(i, i, "Scenery\\" + std::to_string(i));
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 999);
+  ASSERT_EQ(lib.FSections.Count(), 1000);
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Rome", "Rome", -1), -1);
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Rome", "Rome", 1), -1);
+  EXPECT_EQ(lib.FSections.Count(), 1000);
+}
+
+TEST_F(InsertLayerTest, AreaNumberGivenBackByADeleteIsUsedAgain) {
+  lib.AddLayers({1, 2, 3});
+  ASSERT_TRUE(lib.DeleteLayer(3));
+  EXPECT_EQ(lib.FMaxAreaNumber, 2);
+  ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 3);
+  EXPECT_EQ(lib.FSections.Strings(3), "Area.003");
+}
+
+TEST_F(InsertLayerTest, ABatchUpToTheLimitIsFast) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < 1000; ++i) {
+    std::string name = "P";
+    name += std::to_string(i);
+    MakeScenery(name);
+    paths.push_back(temp.Path() + "Addon Scenery\\" + name);
+  }
+  int inserted = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) {
+    // Every other one goes to the front, so that all the others have to move up.
+    if (lib.InsertLayer(paths[i], "t", i % 2 == 0 ? -1 : 1) != -1) ++inserted;
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(inserted, 999);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 1000);
+  for (int i = 1; i < lib.FSections.Count(); ++i) ASSERT_EQ(lib.Layer(i)->FLayer, i);
+}
+
+// Five areas, layers 1 to 5 in sections Area.001 to Area.005.
+class LayerLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { lib.AddLayers({1, 2, 3, 4, 5}); }
+  TTestTessaro lib;
+};
+
+TEST_F(LayerLibraryTest, DeleteLayerClosesTheGap) {
+  EXPECT_TRUE(lib.DeleteLayer(2));
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.003:2 Area.004:3 Area.005:4");
+  EXPECT_EQ(lib.FMaxAreaNumber, 5);
+  EXPECT_TRUE(lib.FModified);
+}
+
+TEST_F(LayerLibraryTest, DeleteLayerRefusesMissingAndRequiredAreas) {
+  lib.Layer(3)->FRequired = true;
+  EXPECT_FALSE(lib.DeleteLayer(3));
+  EXPECT_FALSE(lib.DeleteLayer(6));
+  EXPECT_FALSE(lib.DeleteLayer(-1));  // nothing found yet: FFoundLayer is 0
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.003:3 Area.004:4 Area.005:5");
+  EXPECT_FALSE(lib.FModified);
+}
+
+TEST_F(LayerLibraryTest, DeleteFoundLayerOnlyOnce) {
+  ASSERT_EQ(lib.FindLayerByPath("Addon Scenery\\L4\\", false), 4);
+  EXPECT_TRUE(lib.DeleteLayer(-1));
+  EXPECT_FALSE(lib.DeleteLayer(-1));
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.003:3 Area.005:4");
+}
+
+TEST_F(LayerLibraryTest, DeletingAnAreaWithoutLayerNumberKeepsTheOthers) {
+  lib.Add(6, 0, "Addon Scenery\\Zero", false);
+  EXPECT_TRUE(lib.DeleteLayer(0));
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.003:3 Area.004:4 Area.005:5");
+  EXPECT_EQ(lib.FMaxAreaNumber, 5);
+}
+
+TEST_F(LayerLibraryTest, DeleteLayerByTitle) {
+  lib.FFoundLayer = 4;
+  EXPECT_TRUE(lib.DeleteLayerByTitle("area.003"));
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.004:3 Area.005:4");
+  EXPECT_EQ(lib.FFoundLayer, -1);
+
+  lib.Layer(1)->FRequired = true;
+  lib.FFoundLayer = 4;
+  lib.FModified = false;
+  EXPECT_FALSE(lib.DeleteLayerByTitle("Area.001"));
+  EXPECT_FALSE(lib.DeleteLayerByTitle("Scenery"));  // [General]'s title
+  EXPECT_FALSE(lib.DeleteLayerByTitle("Area.009"));
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.004:3 Area.005:4");
+  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.FFoundLayer, -1);
+}
+
+TEST_F(LayerLibraryTest, DeleteByTitleOfTheHighestAreaGivesItsNumberBack) {
+  EXPECT_TRUE(lib.DeleteLayerByTitle("Area.005"));
+  EXPECT_EQ(lib.FMaxAreaNumber, 4);
+}
+
+TEST_F(LayerLibraryTest, DeleteInactiveLayers) {
+  lib.Layer(2)->FActive = false;
+  lib.Layer(4)->FActive = false;
+  lib.Layer(5)->FActive = false;
+  lib.Layer(5)->FRequired = true;
+  lib.Add(6, 0, "Addon Scenery\\Zero", false);
+  lib.DeleteInactiveLayers();
+  EXPECT_EQ(lib.Describe(), "Area.001:1 Area.003:2 Area.005:3");
+  EXPECT_EQ(lib.FMaxAreaNumber, 5);
+  EXPECT_TRUE(lib.FModified);
+  EXPECT_EQ(lib.FSections.Strings(0), "General");
+
+  lib.Layer(3)->FActive = false;
+  lib.Layer(3)->FRequired = false;
+  lib.DeleteInactiveLayers();
+  EXPECT_EQ(lib.FMaxAreaNumber, 3);
+}
+
+TEST_F(LayerLibraryTest, DeleteInactiveLayersWithNothingInactive) {
+  lib.DeleteInactiveLayers();
+  EXPECT_EQ(lib.FSections.Count(), 6);
+  EXPECT_FALSE(lib.FModified);
+}
+
+TEST_F(LayerLibraryTest, ToggleLayer) {
+  lib.ToggleLayer(2);
+  EXPECT_FALSE(lib.Layer(2)->FActive);
+  EXPECT_TRUE(lib.FModified);
+  lib.ToggleLayer(2);
+  EXPECT_TRUE(lib.Layer(2)->FActive);
+
+  lib.FModified = false;
+  lib.Layer(3)->FRequired = true;
+  lib.ToggleLayer(3);
+  lib.ToggleLayer(9);
+  lib.ToggleLayer(-1);
+  EXPECT_TRUE(lib.Layer(3)->FActive);
+  EXPECT_FALSE(lib.FModified);
+
+  ASSERT_EQ(lib.FindLayerByTitle("Area.004", false), 4);
+  lib.ToggleLayer(-1);
+  EXPECT_FALSE(lib.Layer(4)->FActive);
+}
+
+TEST_F(LayerLibraryTest, SortLayersNumbersAndNamesByPosition) {
+  lib.MoveLayerDown(3);
+  lib.Layer(1)->FLayer = 10;  // out of order numbers are renumbered in list order
+  lib.FLoadWarnings = lwDuplicateLayers | lwDuplicateSections;
+  lib.FMaxAreaNumber = 9;
+  lib.SortLayers();
+  std::string names;
+  for (int i = 1; i < lib.FSections.Count(); ++i) {
+    EXPECT_EQ(lib.Layer(i)->FLayer, i);
+    names += lib.FSections.Strings(i) + "=" + lib.Layer(i)->FTitle + " ";
+  }
+  EXPECT_EQ(names,
+            "Area.001=Area.001 Area.002=Area.003 Area.003=Area.002 Area.004=Area.004 "
+            "Area.005=Area.005 ");
+  EXPECT_EQ(lib.FSections.Strings(0), "General");
+  EXPECT_EQ(lib.FLoadWarnings, 0);
+  EXPECT_EQ(lib.FMaxAreaNumber, 9);
+  EXPECT_TRUE(lib.FModified);
+}
+
+TEST(SetSceneryActive, MatchesFoldersBelowAddonSceneryOrContainingTheText) {
+  TTestTessaro lib;
+  const char* locals[] = {
+      "Addon Scenery\\Paris",   "addon scenery\\Rome",      "Addon Scenery",
+      "C:\\FS\\Addon Scenery\\Oslo", "Scenery\\World",       "Addon Scenery\\Required",
+      "Addon SceneryX\\Paris",
+  };
+  for (int i = 0; i < 7; ++i) lib.Add(i + 1, i + 1, locals[i], true, i == 5);
+  auto flags = [&lib] {
+    std::string s;
+    for (int i = 0; i < lib.FSections.Count(); ++i) s += lib.Layer(i)->FActive ? '1' : '0';
+    return s;
+  };
+
+  lib.SetAddonSceneryActive(false);
+  EXPECT_EQ(flags(), "00011111");
+  EXPECT_TRUE(lib.FModified);
+
+  // A match sets FModified even when the flag already had the value.
+  lib.FModified = false;
+  lib.SetAddonSceneryActive(false);
+  EXPECT_TRUE(lib.FModified);
+
+  lib.SetNamedSceneryActive("PARIS", true);
+  EXPECT_EQ(flags(), "01011111");
+  lib.SetNamedSceneryActive("scenery", false);
+  EXPECT_EQ(flags(), "00000010");
+
+  lib.FModified = false;
+  lib.SetNamedSceneryActive("Nowhere", true);
+  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(flags(), "00000010");
+}
+
+}  // namespace

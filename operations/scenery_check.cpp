@@ -1,1 +1,56 @@
-// (being written)
+// The scenery check: every area's folder must hold a "scenery" folder and its layer number
+// must be 1 or more; with repair, failing areas are taken out of the library.
+#include <string>
+
+#include "frame/ansi_text.h"
+#include "frame/file_helpers.h"
+#include "frame/program_object.h"
+#include "operations/tessaro.h"
+#include "platform/file_system.h"
+
+namespace {
+
+constexpr int kMsgLoadWarnings = 56;
+
+}  // namespace
+
+void TFsTessaro::CheckSceneryCfg(bool repair) {
+  if (FLoadWarnings != 0) FProgObj->WriteMsg(kMsgLoadWarnings);
+
+  bool dots_pending = true;
+  int index = 0;
+  while (index < FSections.Count()) {
+    if (!IsArea(index)) {
+      FProgObj->WriteMsgPart(-2);
+      dots_pending = true;
+      ++index;
+      continue;
+    }
+    const TFSScnLayer* area = Layer(index);
+    std::string folder = area->FLocal;
+    if (IsRelativePath(folder)) folder = FSimFolder + folder;
+    const char* note = nullptr;
+    if (area->FLayer < 1) {
+      note = " - negative layer!";
+    } else if (!platform::DirectoryExists(IncludeTrailingDelimiter(folder) + "scenery")) {
+      note = " - path not found!";
+    }
+    if (note == nullptr) {
+      FProgObj->WriteMsgPart(-2);
+      dots_pending = true;
+      ++index;
+      continue;
+    }
+
+    if (dots_pending) FProgObj->WriteMsg(-1, std::string());
+    FProgObj->WriteMsg(-1, "[" + FSections.Strings(index) + "] - " + area->FLocal + note);
+    dots_pending = false;
+    if (!repair || area->FRequired) {
+      ++index;
+      continue;
+    }
+    // The entry that followed the removed one now stands at |index|.
+    RemoveArea(index);
+  }
+  if (dots_pending) FProgObj->WriteMsg(-1, std::string());
+}

@@ -1,1 +1,134 @@
-// (being written)
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/testing/capturing_program.h"
+#include "operations/testing/temp_folder.h"
+#include "operations/tessaro.h"
+
+namespace {
+
+using fsl_test::MakeFolder;
+using fsl_test::TTempFolder;
+
+class TTestTessaro : public TFsTessaro {
+ public:
+  explicit TTestTessaro(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {
+    FSections.Add("General", new TFSScnLayer("Scenery", "General", "", -1, false, true, "", -1));
+  }
+};
+
+// A library in a throwaway simulator folder whose areas' folders are made as asked.
+class SceneryCheckTest : public ::testing::Test {
+ protected:
+  enum TFolder { fdScenery, fdNoScenery, fdMissing };
+
+  void SetUp() override {
+    std::string messages;
+    for (int i = 0; i < 56; ++i) messages += "\"m" + std::to_string(i) + "\",";
+    messages += "\"Duplicate layer=nnn or area.nnn detected during loading!\"";
+    prog.SetMessages(messages);
+    lib.FSimFolder = temp.Path();
+    MakeFolder(temp.Path() + "Addon Scenery");
+  }
+
+  // Area.nnn for |area_number| with folder Addon Scenery\<folder_name>.
+  void Add(int32_t area_number, int32_t layer, const std::string& folder_name, TFolder folder,
+           bool required = false) {
+    const std::string local = "Addon Scenery\\" + folder_name;
+    if (folder != fdMissing) MakeFolder(temp.Path() + local);
+    if (folder == fdScenery) MakeFolder(temp.Path() + local + "\\scenery");
+    lib.FSections.Add(TFsTessaro::AreaSectionName(area_number),
+                      new TFSScnLayer("", local, "", layer, true, required, "", -1));
+    if (area_number > lib.FMaxAreaNumber) lib.FMaxAreaNumber = area_number;
+  }
+
+  std::string Describe() const {
+    std::string text;
+    for (int i = 1; i < lib.FSections.Count(); ++i) {
+      if (!text.empty()) text += ' ';
+      text += lib.FSections.Strings(i) + ":" + std::to_string(lib.Layer(i)->FLayer);
+    }
+    return text;
+  }
+
+  TTempFolder temp;
+  TCapturingProgObj prog;
+  TTestTessaro lib{&prog};
+};
+
+TEST_F(SceneryCheckTest, SoundLibraryGivesOneLineOfDots) {
+  Add(1, 1, "A", fdScenery);
+  // An absolute folder is tested where it points.
+  MakeFolder(temp.Path() + "Elsewhere");
+  MakeFolder(temp.Path() + "Elsewhere\\scenery");
+  lib.FSections.Add("Area.002", new TFSScnLayer("", temp.Path() + "Elsewhere", "", 2, true,
+                                                false, "", -1));
+  lib.CheckSceneryCfg(true);
+  EXPECT_EQ(prog.Take(), "...\n");
+  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.FSections.Count(), 3);
+}
+
+TEST_F(SceneryCheckTest, ReportsWithoutRepairing) {
+  Add(4, -1, "D", fdMissing);
+  Add(3, 0, "C", fdScenery);
+  Add(1, 1, "A", fdScenery);
+  Add(2, 2, "B", fdNoScenery);
+  Add(5, 3, "E", fdScenery);
+  lib.CheckSceneryCfg(false);
+  EXPECT_EQ(prog.Take(),
+            ".\n"
+            " [Area.004] - Addon Scenery\\D - negative layer!\n"
+            " [Area.003] - Addon Scenery\\C - negative layer!\n"
+            ".\n"
+            " [Area.002] - Addon Scenery\\B - path not found!\n"
+            ".\n");
+  EXPECT_EQ(Describe(), "Area.004:-1 Area.003:0 Area.001:1 Area.002:2 Area.005:3");
+  EXPECT_FALSE(lib.FModified);
+}
+
+TEST_F(SceneryCheckTest, RepairRemovesFailingAreasButKeepsRequiredOnes) {
+  Add(1, 1, "A", fdScenery);
+  Add(2, 2, "B", fdMissing);
+  Add(3, 3, "C", fdNoScenery);
+  Add(4, 4, "D", fdScenery);
+  Add(5, 5, "E", fdMissing, true);
+  Add(6, 6, "F", fdMissing);
+  lib.CheckSceneryCfg(true);
+  EXPECT_EQ(prog.Take(),
+            "..\n"
+            " [Area.002] - Addon Scenery\\B - path not found!\n"
+            " [Area.003] - Addon Scenery\\C - path not found!\n"
+            ".\n"
+            " [Area.005] - Addon Scenery\\E - path not found!\n"
+            " [Area.006] - Addon Scenery\\F - path not found!\n");
+  EXPECT_EQ(Describe(), "Area.001:1 Area.004:2 Area.005:3");
+  EXPECT_EQ(lib.FMaxAreaNumber, 5);
+  EXPECT_TRUE(lib.FModified);
+
+  // The required area is reported again on the next check.
+  lib.CheckSceneryCfg(true);
+  EXPECT_EQ(prog.Take(), "...\n [Area.005] - Addon Scenery\\E - path not found!\n");
+}
+
+TEST_F(SceneryCheckTest, RepairOfAreasWithoutLayerNumberRenumbersNothing) {
+  Add(1, -1, "A", fdScenery);
+  Add(2, 0, "B", fdScenery);
+  Add(3, 1, "C", fdScenery);
+  Add(4, 2, "D", fdScenery);
+  lib.CheckSceneryCfg(true);
+  EXPECT_EQ(Describe(), "Area.003:1 Area.004:2");
+  EXPECT_EQ(lib.FMaxAreaNumber, 4);
+}
+
+TEST_F(SceneryCheckTest, ReportsLoadFindingsFirst) {
+  Add(1, 1, "A", fdScenery);
+  lib.FLoadWarnings = lwDuplicateLayers;
+  lib.CheckSceneryCfg(false);
+  EXPECT_EQ(prog.Take(), " Duplicate layer=nnn or area.nnn detected during loading!\n..\n");
+  EXPECT_EQ(lib.FLoadWarnings, lwDuplicateLayers);
+  EXPECT_FALSE(lib.FModified);
+}
+
+}  // namespace

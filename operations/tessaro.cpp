@@ -1,1 +1,38 @@
-// (being written)
+// The configurator itself and the routines its operations share.
+#include "operations/tessaro.h"
+
+#include <cstdio>
+
+#include "frame/ansi_text.h"
+
+TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj)
+    : TFSLumara(sim_choice), FProgObj(prog_obj) {}
+
+std::string TFsTessaro::AreaSectionName(int32_t area_number) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(area_number));
+  return std::string("Area.") + digits;
+}
+
+void TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
+  if (mode != 0 && mode != 1) return;
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (!IsArea(i)) continue;
+    TFSScnLayer* area = Layer(i);
+    if (mode == 0 && area->FLayer > layer) {
+      --area->FLayer;
+    } else if (mode == 1 && area->FLayer >= layer) {
+      ++area->FLayer;
+    }
+  }
+}
+
+void TFsTessaro::RemoveArea(int index) {
+  if (SameText(FSections.Strings(index), AreaSectionName(FMaxAreaNumber))) --FMaxAreaNumber;
+  const int32_t layer = Layer(index)->FLayer;
+  FSections.Delete(index);
+  // An area without a proper layer number leaves no gap. Closing one at 0 or below would
+  // push layer 1 down to 0, and an area with layer 0 is saved without its keys.
+  if (layer >= 1) ShiftLayerNumbers(0, layer);
+  FModified = true;
+}

@@ -17,6 +17,9 @@ class TFsTessaro : public TFSLumara {
   int32_t NextAreaNumber() const { return FMaxAreaNumber + 1; }
   // Mode 0 closes a gap above |layer|, mode 1 opens one at |layer|.
   void ShiftLayerNumbers(int mode, int32_t layer);
+  // Frees the area at |index| and deletes its entry, giving its area number back when it
+  // was the highest, and closes the gap its layer leaves. Sets FModified.
+  void RemoveArea(int index);
   void CheckSceneryCfg(bool repair);
 
   // Layer editing.
