@@ -1,0 +1,111 @@
+#include "platform/posix/code_page.h"
+
+#include "platform/system.h"
+
+namespace platform::posix {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// 0x80 to 0x9F: the only bytes whose characters are not their own code points.
+constexpr char32_t kHighControls[32] = {
+    0x20AC, kReplacement, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, kReplacement, 0x017D, kReplacement,
+    kReplacement, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kReplacement, 0x017E, 0x0178,
+};
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+size_t DecodeUtf8(std::string_view s, size_t i, char32_t* code_point) {
+  const unsigned char lead = static_cast<unsigned char>(s[i]);
+  size_t length;
+  char32_t value;
+  char32_t minimum;
+  if (lead < 0x80) {
+    *code_point = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + length > s.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char c = static_cast<unsigned char>(s[i + k]);
+    if (!IsContinuation(c)) return 0;
+    value = (value << 6) | (c & 0x3F);
+  }
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  *code_point = value;
+  return length;
+}
+
+char32_t AnsiToCodePoint(unsigned char c) {
+  return c >= 0x80 && c <= 0x9F ? kHighControls[c - 0x80] : c;
+}
+
+char AnsiFromCodePoint(char32_t code_point) {
+  if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF))
+    return static_cast<char>(code_point);
+  if (code_point != kReplacement) {
+    for (int i = 0; i < 32; ++i) {
+      if (kHighControls[i] == code_point) return static_cast<char>(0x80 + i);
+    }
+  }
+  return '?';
+}
+
+void AppendUtf8(char32_t cp, std::string* out) {
+  if (cp < 0x80) {
+    out->push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+std::string AnsiToUtf8(std::string_view ansi) {
+  std::string out;
+  out.reserve(ansi.size());
+  for (char c : ansi) AppendUtf8(AnsiToCodePoint(static_cast<unsigned char>(c)), &out);
+  return out;
+}
+
+}  // namespace platform::posix
+
+namespace platform {
+
+std::string Utf8ToAnsi(const std::string& utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t code_point;
+    const size_t length = posix::DecodeUtf8(utf8, i, &code_point);
+    if (length == 0) {
+      out.push_back(utf8[i++]);  // not UTF-8: kept as it is
+    } else {
+      out.push_back(posix::AnsiFromCodePoint(code_point));
+      i += length;
+    }
+  }
+  return out;
+}
+
+}  // namespace platform

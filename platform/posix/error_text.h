@@ -1,0 +1,14 @@
+// The host's text for a failed call, as the error texts of the file operations give it.
+#pragma once
+
+#include <string>
+
+namespace platform::posix {
+
+// The system's text for an errno value.
+std::string ErrnoText(int error);
+
+// "<file>: <system's text>".
+std::string FileErrorText(const std::string& file, int error);
+
+}  // namespace platform::posix

@@ -1,0 +1,212 @@
+// Queries, listings and whole-file operations on names: existence, attributes, copy,
+// delete, folders, time stamps.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "frame/ansi_text.h"
+#include "platform/file_system.h"
+#include "platform/posix/file_times.h"
+#include "platform/posix/host_io.h"
+#include "platform/posix/wildcard.h"
+#include "platform/posix/wine_paths.h"
+#include "platform/system.h"
+
+namespace platform {
+
+namespace {
+
+using posix::IsReadOnly;
+
+// The host path without the "/" a trailing delimiter leaves, for calls on the name itself.
+std::string WithoutTrailingSlash(std::string host) {
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  return host;
+}
+
+// Fills |entry| from the name's own status |own| and, for a link, its target's.
+void FillEntry(std::string name, const struct stat& own, const struct stat* target,
+               DirEntry* entry) {
+  const struct stat& info = target != nullptr ? *target : own;
+  uint32_t attributes = 0;
+  if (S_ISLNK(own.st_mode)) {
+    attributes |= kAttrReparsePoint;  // and a folder too when it leads to one
+    if (target != nullptr && S_ISDIR(target->st_mode)) attributes |= kAttrDirectory;
+  } else if (S_ISDIR(own.st_mode)) {
+    attributes |= kAttrDirectory;
+  } else if (IsReadOnly(own)) {
+    attributes |= kAttrReadOnly;
+  }
+  if (!name.empty() && name[0] == '.') attributes |= kAttrHidden;
+  entry->name = std::move(name);
+  entry->attributes = attributes;
+  entry->size = S_ISDIR(info.st_mode) ? 0 : static_cast<int64_t>(info.st_size);
+  entry->creation = posix::CreationTime(info);
+  entry->last_write = posix::LastWriteTime(info);
+  entry->last_access = posix::LastAccessTime(info);
+}
+
+// The status of a name and, when it is a symbolic link that leads somewhere, of its target.
+bool StatEntry(int dir_fd, const char* name, struct stat* own, struct stat* target,
+               bool* has_target) {
+  if (fstatat(dir_fd, name, own, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  *has_target = S_ISLNK(own->st_mode) && fstatat(dir_fd, name, target, 0) == 0;
+  return true;
+}
+
+// NTFS lists names in upper-case order; the same order here keeps walks reproducible on
+// every host file system.
+bool ListedBefore(const DirEntry& a, const DirEntry& b) {
+  const size_t n = std::min(a.name.size(), b.name.size());
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = static_cast<unsigned char>(AnsiUpperChar(a.name[i]));
+    const unsigned char y = static_cast<unsigned char>(AnsiUpperChar(b.name[i]));
+    if (x != y) return x < y;
+  }
+  return a.name.size() < b.name.size();
+}
+
+// Copies the bytes of |from| into |to|, both open.
+bool CopyBytes(int from, int to) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(from, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    if (!posix::WriteAll(to, buffer, static_cast<size_t>(got))) return false;
+  }
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::string host;
+  struct stat st;
+  return posix::HostPath(path, &host) && stat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  std::string host;
+  struct stat st;
+  return posix::HostPath(path, &host) && stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
+  entries->clear();
+  const std::string full = FullPathName(pattern);
+  const size_t split = full.find_last_of('\\');
+  const std::string mask = full.substr(split + 1);
+  std::string host;
+  if (!posix::HostPath(full.substr(0, split + 1), &host)) return false;
+  DIR* dir = opendir(host.c_str());
+  if (dir == nullptr) return false;
+  const int dir_fd = dirfd(dir);
+  while (dirent* found = readdir(dir)) {
+    const std::string_view raw(found->d_name);
+    if (raw == "." || raw == "..") continue;
+    std::string name = Utf8ToAnsi(found->d_name);
+    if (mask.empty() || !posix::MatchesMask(mask, name)) continue;
+    struct stat own, target;
+    bool has_target;
+    if (!StatEntry(dir_fd, found->d_name, &own, &target, &has_target)) continue;
+    entries->emplace_back();
+    FillEntry(std::move(name), own, has_target ? &target : nullptr, &entries->back());
+  }
+  closedir(dir);
+  std::sort(entries->begin(), entries->end(), ListedBefore);
+  return true;
+}
+
+bool GetEntry(const std::string& path, DirEntry* entry) {
+  std::string host;
+  if (!posix::HostPath(path, &host)) return false;
+  host = WithoutTrailingSlash(std::move(host));
+  struct stat own, target;
+  bool has_target;
+  if (!StatEntry(AT_FDCWD, host.c_str(), &own, &target, &has_target)) return false;
+  const size_t slash = host.find_last_of('/');
+  FillEntry(Utf8ToAnsi(host.substr(slash + 1)), own, has_target ? &target : nullptr, entry);
+  return true;
+}
+
+bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists) {
+  std::string source_host, target_host;
+  if (!posix::HostPath(source, &source_host) || !posix::HostPath(target, &target_host))
+    return false;
+  const int from = open(source_host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return false;
+  struct stat source_st;
+  if (fstat(from, &source_st) != 0 || !S_ISREG(source_st.st_mode)) {
+    close(from);
+    return false;
+  }
+  struct stat target_st;
+  if (stat(target_host.c_str(), &target_st) == 0) {
+    const bool same_file =
+        target_st.st_dev == source_st.st_dev && target_st.st_ino == source_st.st_ino;
+    if (fail_if_exists || same_file || S_ISDIR(target_st.st_mode) || IsReadOnly(target_st)) {
+      close(from);
+      return false;
+    }
+  }
+  // O_EXCL keeps fail_if_exists true to its word even if the target appears meanwhile.
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fail_if_exists ? O_EXCL : O_TRUNC);
+  const int to = open(target_host.c_str(), flags, 0666);
+  if (to < 0) {
+    close(from);
+    return false;
+  }
+  const timespec times[2] = {{0, UTIME_NOW}, posix::LastWriteTimespec(source_st)};
+  bool ok = CopyBytes(from, to) && fchmod(to, source_st.st_mode & 0777) == 0 &&
+            futimens(to, times) == 0;
+  close(from);
+  if (close(to) != 0) ok = false;
+  // A half-written copy would pass for a newer file than its source; it goes.
+  if (!ok) unlink(target_host.c_str());
+  return ok;
+}
+
+bool DeleteFile(const std::string& path) {
+  std::string host;
+  if (!posix::HostPath(path, &host)) return false;
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return false;
+  if (!S_ISLNK(st.st_mode) && (S_ISDIR(st.st_mode) || IsReadOnly(st))) return false;
+  return unlink(host.c_str()) == 0;
+}
+
+bool RemoveDirectory(const std::string& path) {
+  std::string host;
+  if (!posix::HostPath(path, &host)) return false;
+  host = WithoutTrailingSlash(std::move(host));
+  struct stat st;
+  if (lstat(host.c_str(), &st) != 0) return false;
+  if (S_ISLNK(st.st_mode)) {
+    struct stat target;
+    return stat(host.c_str(), &target) == 0 && S_ISDIR(target.st_mode) &&
+           unlink(host.c_str()) == 0;
+  }
+  return S_ISDIR(st.st_mode) && rmdir(host.c_str()) == 0;
+}
+
+bool CreateDirectory(const std::string& path) {
+  std::string host;
+  return posix::HostPath(path, &host) &&
+         mkdir(WithoutTrailingSlash(std::move(host)).c_str(), 0777) == 0;
+}
+
+bool SetLastWriteTime(const std::string& path, FileTime time) {
+  std::string host;
+  if (!posix::HostPath(path, &host)) return false;
+  const timespec times[2] = {{0, UTIME_OMIT}, posix::TimespecFromFileTime(time)};
+  return utimensat(AT_FDCWD, host.c_str(), times, 0) == 0;
+}
+
+}  // namespace platform

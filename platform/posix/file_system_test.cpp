@@ -1,0 +1,211 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/posix/testing/temp_prefix.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSystemTest : public posix::testing::TempPrefixTest {
+ protected:
+  mode_t Mode(const std::string& host) {
+    struct stat st;
+    EXPECT_EQ(stat(host.c_str(), &st), 0) << host;
+    return st.st_mode & 07777;
+  }
+};
+
+// A stamp with a sub-second part, to see that the 100-ns ticks survive.
+constexpr FileTime kStamp = 133500000001234567;
+
+TEST_F(FileSystemTest, FindFilesListsMatchingNamesWithWindowsAttributes) {
+  Write(C("Scn/a.bgl"), "12345");
+  Write(C("Scn/.hidden.bgl"), "");
+  Write(C("Scn/ro.BGL"), "");
+  Chmod(C("Scn/ro.BGL"), 0444);
+  Write(C("Scn/readme"), "");
+  fs::create_directories(C("Scn/sub"));
+  fs::create_symlink("sub", C("Scn/link_dir"));
+  fs::create_symlink("a.bgl", C("Scn/link_file"));
+  fs::create_symlink("missing", C("Scn/dangling"));
+  ASSERT_TRUE(SetLastWriteTime("C:\\Scn\\a.bgl", kStamp));
+
+  std::vector<DirEntry> entries;
+  ASSERT_TRUE(FindFiles("c:\\scn\\*.*", &entries));
+  std::map<std::string, uint32_t> attributes;
+  std::vector<std::string> names;
+  for (const DirEntry& e : entries) {
+    attributes[e.name] = e.attributes;
+    names.push_back(e.name);
+  }
+  // Upper-case order, as NTFS lists; never "." or "..".
+  EXPECT_EQ(names, (std::vector<std::string>{".hidden.bgl", "a.bgl", "dangling", "link_dir",
+                                             "link_file", "readme", "ro.BGL", "sub"}));
+  EXPECT_EQ(attributes[".hidden.bgl"], kAttrHidden);
+  EXPECT_EQ(attributes["a.bgl"], 0u);
+  EXPECT_EQ(attributes["ro.BGL"], kAttrReadOnly);
+  EXPECT_EQ(attributes["sub"], kAttrDirectory);
+  EXPECT_EQ(attributes["link_dir"], kAttrDirectory | kAttrReparsePoint);
+  EXPECT_EQ(attributes["link_file"], kAttrReparsePoint);
+  EXPECT_EQ(attributes["dangling"], kAttrReparsePoint);
+  const DirEntry& a = entries[1];
+  EXPECT_EQ(a.size, 5);
+  EXPECT_EQ(a.last_write, kStamp);
+
+  ASSERT_TRUE(FindFiles("C:\\Scn\\*.bgl", &entries));
+  EXPECT_EQ(entries.size(), 3u);
+  ASSERT_TRUE(FindFiles("C:\\Scn\\README", &entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "readme");
+  EXPECT_FALSE(FindFiles("C:\\NoSuchFolder\\*.*", &entries));
+  EXPECT_TRUE(entries.empty());
+}
+
+TEST_F(FileSystemTest, ANameOutsideTheCodePageCanBeUsedAsListed) {
+  Write(C("Scn/\xE6\x97\xA5\xE6\x9C\xAC.txt"), "data");
+  std::vector<DirEntry> entries;
+  ASSERT_TRUE(FindFiles("C:\\Scn\\*.txt", &entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "??.txt");
+  std::string contents, error;
+  ASSERT_TRUE(ReadWholeFile("C:\\Scn\\" + entries[0].name, &contents, &error)) << error;
+  EXPECT_EQ(contents, "data");
+}
+
+TEST_F(FileSystemTest, ExistenceOfFilesAndFolders) {
+  Write(C("Dir/file.txt"), "");
+  EXPECT_TRUE(FileExists("C:\\Dir\\file.txt"));
+  EXPECT_FALSE(FileExists("C:\\Dir\\file.txt\\"));
+  EXPECT_FALSE(FileExists("C:\\Dir"));
+  EXPECT_FALSE(FileExists("C:\\Dir\\other.txt"));
+  EXPECT_TRUE(DirectoryExists("C:\\Dir"));
+  EXPECT_TRUE(DirectoryExists("c:\\dir\\"));
+  EXPECT_TRUE(DirectoryExists("C:\\"));
+  EXPECT_FALSE(DirectoryExists("C:\\Dir\\file.txt"));
+  EXPECT_FALSE(DirectoryExists("Q:\\"));  // no such drive
+
+  DirEntry entry;
+  ASSERT_TRUE(GetEntry("c:\\DIR", &entry));
+  EXPECT_EQ(entry.name, "Dir");
+  EXPECT_EQ(entry.attributes, kAttrDirectory);
+  EXPECT_FALSE(GetEntry("C:\\Dir\\none", &entry));
+}
+
+TEST_F(FileSystemTest, CopyFileKeepsLastWriteTimeAndPermissionBits) {
+  Write(C("src.bgl"), "new bytes");
+  Chmod(C("src.bgl"), 0640);
+  ASSERT_TRUE(SetLastWriteTime("C:\\src.bgl", kStamp));
+
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst.bgl", true));
+  EXPECT_EQ(Read(C("dst.bgl")), "new bytes");
+  EXPECT_EQ(Mode(C("dst.bgl")), 0640u);
+  DirEntry entry;
+  ASSERT_TRUE(GetEntry("C:\\dst.bgl", &entry));
+  EXPECT_EQ(entry.last_write, kStamp);
+
+  Write(C("dst.bgl"), "old");
+  EXPECT_FALSE(CopyFile("C:\\src.bgl", "C:\\DST.BGL", true));
+  EXPECT_EQ(Read(C("dst.bgl")), "old");
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\DST.BGL", false));
+  EXPECT_EQ(Read(C("dst.bgl")), "new bytes");
+}
+
+TEST_F(FileSystemTest, CopyFileRefusals) {
+  Write(C("src.bgl"), "source");
+  Write(C("ro.bgl"), "read-only");
+  Chmod(C("ro.bgl"), 0444);
+  fs::create_directories(C("folder"));
+
+  EXPECT_FALSE(CopyFile("C:\\src.bgl", "C:\\ro.bgl", false));  // never overwritten
+  EXPECT_EQ(Read(C("ro.bgl")), "read-only");
+  EXPECT_FALSE(CopyFile("C:\\src.bgl", "C:\\SRC.bgl", false));  // onto itself
+  EXPECT_EQ(Read(C("src.bgl")), "source");
+  EXPECT_FALSE(CopyFile("C:\\missing.bgl", "C:\\new.bgl", false));
+  EXPECT_FALSE(CopyFile("C:\\folder", "C:\\new.bgl", false));
+  EXPECT_FALSE(CopyFile("C:\\src.bgl", "C:\\folder", false));
+  EXPECT_FALSE(CopyFile("C:\\src.bgl", "C:\\no\\such\\new.bgl", false));
+  EXPECT_FALSE(fs::exists(C("new.bgl")));
+}
+
+TEST_F(FileSystemTest, DeleteFileRules) {
+  Write(C("plain.txt"), "");
+  Write(C("ro.txt"), "keep");
+  Chmod(C("ro.txt"), 0444);
+  fs::create_directories(C("folder"));
+  fs::create_symlink("ro.txt", C("link.txt"));
+
+  EXPECT_TRUE(DeleteFile("C:\\PLAIN.txt"));
+  EXPECT_FALSE(fs::exists(C("plain.txt")));
+  EXPECT_FALSE(DeleteFile("C:\\plain.txt"));
+  EXPECT_FALSE(DeleteFile("C:\\ro.txt"));
+  EXPECT_TRUE(fs::exists(C("ro.txt")));
+  EXPECT_FALSE(DeleteFile("C:\\folder"));
+  EXPECT_TRUE(fs::exists(C("folder")));
+  EXPECT_TRUE(DeleteFile("C:\\link.txt"));  // the link itself, not what it points to
+  EXPECT_FALSE(fs::is_symlink(C("link.txt")));
+  EXPECT_EQ(Read(C("ro.txt")), "keep");
+}
+
+TEST_F(FileSystemTest, RemoveDirectoryRules) {
+  Write(C("full/file.txt"), "");
+  fs::create_directories(C("empty"));
+  fs::create_symlink("full", C("link"));
+  fs::create_symlink("full/file.txt", C("filelink"));
+
+  EXPECT_FALSE(RemoveDirectory("C:\\full"));
+  EXPECT_TRUE(RemoveDirectory("C:\\EMPTY\\"));
+  EXPECT_FALSE(fs::exists(C("empty")));
+  EXPECT_TRUE(RemoveDirectory("C:\\link\\"));  // the link goes, the folder and its file stay
+  EXPECT_FALSE(fs::is_symlink(C("link")));
+  EXPECT_TRUE(fs::exists(C("full/file.txt")));
+  EXPECT_FALSE(RemoveDirectory("C:\\filelink"));
+  EXPECT_FALSE(RemoveDirectory("C:\\full\\file.txt"));
+  EXPECT_FALSE(RemoveDirectory("C:\\missing"));
+}
+
+TEST_F(FileSystemTest, CreateDirectoryNeedsItsParent) {
+  EXPECT_TRUE(CreateDirectory("C:\\New"));
+  EXPECT_TRUE(fs::is_directory(C("New")));
+  EXPECT_FALSE(CreateDirectory("C:\\new"));  // exists already, in another case
+  EXPECT_FALSE(CreateDirectory("C:\\a\\b"));
+  EXPECT_TRUE(CreateDirectory("C:\\New\\Sub\\"));
+  EXPECT_TRUE(fs::is_directory(C("New/Sub")));
+}
+
+TEST_F(FileSystemTest, OpenFilesForReadingAndWriting) {
+  std::string error;
+  std::unique_ptr<File> file = CreateNewFile("C:\\stream.bin", &error);
+  ASSERT_NE(file, nullptr) << error;
+  ASSERT_EQ(file->Write("abc", 3), 3);
+  file.reset();
+  EXPECT_EQ(CreateNewFile("C:\\stream.bin", &error), nullptr);
+
+  file = OpenFileForReading("C:\\STREAM.BIN", &error);
+  ASSERT_NE(file, nullptr) << error;
+  char buffer[8];
+  EXPECT_EQ(file->Read(buffer, sizeof buffer), 3);
+  EXPECT_EQ(file->Read(buffer, sizeof buffer), 0);
+  file.reset();
+
+  file = CreateFileForWriting("C:\\stream.bin", &error);
+  ASSERT_NE(file, nullptr) << error;
+  file.reset();
+  EXPECT_EQ(Read(C("stream.bin")), "");
+
+  Chmod(C("stream.bin"), 0444);
+  EXPECT_EQ(CreateFileForWriting("C:\\stream.bin", &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  fs::create_directories(C("folder"));
+  EXPECT_EQ(OpenFileForReading("C:\\folder", &error), nullptr);
+  EXPECT_EQ(OpenFileForReading("C:\\none.bin", &error), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

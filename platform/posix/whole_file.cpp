@@ -1,0 +1,138 @@
+// Reading a whole file, and replacing one so that its name never holds a partial text.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/file_system.h"
+#include "platform/posix/error_text.h"
+#include "platform/posix/host_io.h"
+#include "platform/posix/wine_paths.h"
+
+namespace platform {
+
+namespace {
+
+// Creates a fresh temporary file beside |target| (a host path), hidden by its dot.
+int CreateTemporaryFile(const std::string& target, std::string* name) {
+  static unsigned counter = 0;
+  const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    *name = folder + ".~fsl" + std::to_string(getpid()) + "_" + std::to_string(++counter) +
+            ".tmp";
+    const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void SyncFolderOf(const std::string& file) {
+  const std::string folder = file.substr(0, file.find_last_of('/') + 1);
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // the rename is done; a folder that cannot be synced changes nothing about it
+  close(fd);
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error) {
+  contents->clear();
+  std::string host;
+  if (!posix::HostPath(path, &host)) {
+    *error = posix::ErrnoText(ENOENT);
+    return false;
+  }
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = posix::ErrnoText(errno);
+    return false;
+  }
+  struct stat st;
+  if (fstat(fd, &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      close(fd);
+      *error = posix::ErrnoText(EISDIR);
+      return false;
+    }
+    contents->reserve(static_cast<size_t>(st.st_size));
+  }
+  // Read to the end rather than to the size seen above: the file may change meanwhile.
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      *error = posix::ErrnoText(errno);
+      contents->clear();
+      close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    contents->append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  return true;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& contents,
+                         std::string* error) {
+  std::string host;
+  if (!posix::HostPath(path, &host)) {
+    *error = posix::FileErrorText(path, ENOENT);
+    return false;
+  }
+  // A link keeps being a link: the file it leads to gets the new text.
+  struct stat st;
+  if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* resolved = realpath(host.c_str(), nullptr)) {
+      host = resolved;
+      free(resolved);
+    }
+  }
+  const bool exists = stat(host.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) {
+    *error = posix::FileErrorText(path, EISDIR);
+    return false;
+  }
+  if (exists && posix::IsReadOnly(st)) {
+    *error = path + ": The file is read-only";
+    return false;
+  }
+
+  std::string temporary;
+  const int fd = CreateTemporaryFile(host, &temporary);
+  if (fd < 0) {
+    *error = posix::FileErrorText(path, errno);
+    return false;
+  }
+  bool ok = posix::WriteAll(fd, contents.data(), contents.size());
+  if (ok && exists) {
+    ok = fchmod(fd, st.st_mode & 0777) == 0;
+    // Best effort only: an ordinary user cannot give a file away, and need not.
+    const int ignored = ok ? fchown(fd, st.st_uid, st.st_gid) : 0;
+    (void)ignored;
+  }
+  ok = ok && fsync(fd) == 0;
+  int failure = ok ? 0 : errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    failure = errno;
+  }
+  if (ok && rename(temporary.c_str(), host.c_str()) != 0) {
+    ok = false;
+    failure = errno;
+  }
+  if (!ok) {
+    unlink(temporary.c_str());
+    *error = posix::FileErrorText(path, failure);
+    return false;
+  }
+  SyncFolderOf(host);
+  return true;
+}
+
+}  // namespace platform

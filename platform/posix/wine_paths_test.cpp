@@ -1,0 +1,116 @@
+#include "platform/posix/wine_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/file_system.h"
+#include "platform/posix/testing/temp_prefix.h"
+
+namespace platform::posix {
+namespace {
+
+TEST(FullPathNameTest, ResolvesAgainstTheCurrentFolder) {
+  const std::string current = "C:\\Games\\FS";
+  struct Case {
+    const char* path;
+    const char* full;
+  } cases[] = {
+      {"scenery.cfg", "C:\\Games\\FS\\scenery.cfg"},
+      {"..\\Addon", "C:\\Games\\Addon"},
+      {"a/b//c", "C:\\Games\\FS\\a\\b\\c"},
+      {"\\Root\\x", "C:\\Root\\x"},          // rooted: on the current drive
+      {"D:\\a\\.\\b\\..\\c", "D:\\a\\c"},
+      {"D:\\\\a", "D:\\a"},
+      {"C:\\..\\..\\x", "C:\\x"},            // nothing above the root
+      {"D:foo", "D:\\foo"},                  // another drive's relative path starts at its root
+      {"C:foo", "C:\\Games\\FS\\foo"},
+      {"sub\\", "C:\\Games\\FS\\sub\\"},     // a trailing delimiter is kept
+      {"D:/x/", "D:\\x\\"},
+      {"C:\\", "C:\\"},
+      {".", "C:\\Games\\FS"},
+      {"sub\\..", "C:\\Games\\FS"},
+      {"", "C:\\Games\\FS"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FullPathNameIn(current, c.path), c.full) << c.path;
+}
+
+using WinePathsTest = testing::TempPrefixTest;
+
+TEST_F(WinePathsTest, DrivesComeFromTheLinksWithFallbacksForCAndZ) {
+  std::filesystem::create_directories(Host("elsewhere"));
+  Link("../elsewhere", "dosdevices/d:");
+  EXPECT_EQ(DriveRoot('d'), Host("elsewhere"));
+  EXPECT_EQ(DriveRoot('D'), Host("elsewhere"));
+  EXPECT_EQ(DriveRoot('C'), Host("drive_c"));
+  EXPECT_EQ(DriveRoot('Z'), "/");
+  EXPECT_EQ(DriveRoot('E'), "");
+
+  Link("../elsewhere", "dosdevices/c:");  // the link wins over drive_c
+  EXPECT_EQ(DriveRoot('C'), Host("elsewhere"));
+
+  std::filesystem::remove(Host("dosdevices/c:"));
+  std::filesystem::remove(Host("dosdevices/z:"));
+  EXPECT_EQ(DriveRoot('C'), Host("drive_c"));
+  EXPECT_EQ(DriveRoot('Z'), "/");
+
+  std::string host;
+  EXPECT_FALSE(HostPath("E:\\file.txt", &host));
+  ASSERT_TRUE(HostPath("D:\\file.txt", &host));
+  EXPECT_EQ(host, Host("elsewhere/file.txt"));
+}
+
+TEST_F(WinePathsTest, CurrentDirectoryIsOnTheMostSpecificDrive) {
+  std::filesystem::create_directories(C("Games/FS/sub"));
+  std::filesystem::current_path(C("Games"));
+  EXPECT_EQ(CurrentDirectory(), "C:\\Games");
+  std::filesystem::current_path(C(""));
+  EXPECT_EQ(CurrentDirectory(), "C:\\");
+  std::filesystem::current_path("/");
+  EXPECT_EQ(CurrentDirectory(), "Z:\\");
+  std::filesystem::current_path(prefix_);
+  std::string outside = "Z:" + prefix_;
+  std::replace(outside.begin(), outside.end(), '/', '\\');
+  EXPECT_EQ(CurrentDirectory(), outside);
+
+  Link("../drive_c/Games/FS", "dosdevices/d:");
+  std::filesystem::current_path(C("Games/FS/sub"));
+  EXPECT_EQ(CurrentDirectory(), "D:\\sub");
+  std::filesystem::current_path(C("Games"));
+  EXPECT_EQ(CurrentDirectory(), "C:\\Games");
+
+  EXPECT_EQ(FullPathName("x\\..\\y.txt"), "C:\\Games\\y.txt");
+  EXPECT_EQ(FullPathName("\\y.txt"), "C:\\y.txt");
+}
+
+TEST_F(WinePathsTest, CurrentDirectoryBelowAFolderWithNonAsciiName) {
+  std::filesystem::create_directories(C("Sc\xC3\xA9nery/Sub"));
+  std::filesystem::current_path(C("Sc\xC3\xA9nery/Sub"));
+  EXPECT_EQ(CurrentDirectory(), "C:\\Sc\xE9nery\\Sub");
+}
+
+TEST_F(WinePathsTest, NamesAreFoundWithoutCaseAtEveryLevel) {
+  Write(C("Program Files/Microsoft Games/FSX/scenery.cfg"), "x");
+  std::string host;
+  ASSERT_TRUE(HostPath("c:\\PROGRAM FILES\\microsoft games\\fsx\\SCENERY.CFG", &host));
+  EXPECT_EQ(host, C("Program Files/Microsoft Games/FSX/scenery.cfg"));
+  // Below the first missing name the rest stays as written.
+  ASSERT_TRUE(HostPath("C:\\program files\\NEW\\File.txt", &host));
+  EXPECT_EQ(host, C("Program Files/NEW/File.txt"));
+  ASSERT_TRUE(HostPath("C:/Program Files//microsoft games\\\\FSX\\", &host));
+  EXPECT_EQ(host, C("Program Files/Microsoft Games/FSX/"));
+  EXPECT_TRUE(FileExists("c:\\program files\\MICROSOFT GAMES\\fsx\\scenery.cfg"));
+}
+
+TEST_F(WinePathsTest, NamesAreWindows1252InsideAndUtf8OnDisk) {
+  Write(C("Sc\xC3\xA9nery/\xE2\x82\xAC.txt"), "x");
+  std::string host;
+  ASSERT_TRUE(HostPath("C:\\SC\xC9NERY\\\x80.TXT", &host));  // E acute, euro sign
+  EXPECT_EQ(host, C("Sc\xC3\xA9nery/\xE2\x82\xAC.txt"));
+  ASSERT_TRUE(HostPath("C:\\Sc\xE9nery\\new \xE9.txt", &host));
+  EXPECT_EQ(host, C("Sc\xC3\xA9nery/new \xC3\xA9.txt"));
+}
+
+}  // namespace
+}  // namespace platform::posix
