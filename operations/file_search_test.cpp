@@ -194,7 +194,7 @@ TEST(FileSearchTest, StopFlagsCutTheWalkShort) {
     search.stop_at_first_file = c.flag;
     search.Walk();
     ASSERT_GE(search.events.size(), c.root_files) << c.flag;
-    for (size_t i = 0; i < c.root_files; ++i) EXPECT_EQ(search.events[i].substr(0, 4), "F:r") << c.flag;
+    for (size_t i = 0; i < c.root_files; ++i) EXPECT_EQ(search.events[i].substr(0, 3), "F:r") << c.flag;
     EXPECT_EQ(Events(search.events.begin() + c.root_files, search.events.end()), c.rest)
         << c.flag;
     EXPECT_EQ(search.FStopFlags, c.flags_after) << c.flag;
