@@ -1,0 +1,106 @@
+What the command line takes: one option word and its arguments, or the usage.
+
+  $ . "$TESTDIR/setup.sh"
+  $ use_prefix fsx
+  $ cd "$FSX_DIR"
+  $ sim_folders "$FSX_DIR" 'Scenery\World' 'Addon Scenery\Lake Field'
+  $ cfg '[General]' 'Title=FS Scenery' 'Description=FSX' 'Clean_on_Exit=TRUE' '' \
+  >   '[Area.001]' 'Title=Default Terrain' 'Local=Scenery\World' 'Layer=1' 'Active=TRUE' 'Required=TRUE' \
+  >   > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+
+An empty command line shows the usage, then an empty line; nothing else runs.
+
+  $ fsl
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+
+The same for an option without its dash (only batch files and the console add it), an
+unknown option, a wrong number of words and a number word that is no number.
+
+  $ for words in 's' '-nope' '-s extra' '-x' '-md 5 6' '-md x' '-a 1.5' '-a 99999999999'; do
+  >   echo "== $words"; fsl $words
+  > done
+  == s
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+  == -nope
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+  == -s extra
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+  == -x
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+  == -md 5 6
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+  == -md x
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+  == -a 1.5
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+  == -a 99999999999
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Usage: fslumara < command line option >
+   Valid command line options are listed in the manual/readme file!
+  
+
+None of them touched the library.
+
+  $ cmp before.cfg "$FSX_CFG"
+
+The option word is found without regard to case; the command line command prints no
+progress line, and a command that changes the library saves it.
+
+  $ fsl -S
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  $ cmp -s before.cfg "$FSX_CFG" || echo saved
+  saved
+
+Parameters beyond the fourth are dropped: this "-i" runs as the four-word command.
+
+  $ fsl -i 'Addon Scenery\Lake Field' 'Lake Field' -1 'one more'
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  $ show "$FSX_CFG" | tail -7
+  [Area.002]
+  Title=Lake Field
+  Local=Addon Scenery\Lake Field
+  Layer=2
+  Active=TRUE
+  Required=FALSE
+  
+
+Without a library there is nothing to work on: no simulator installed, or no scenery.cfg
+where the simulator keeps it.
+
+  $ use_prefix none
+  $ cd "$FSX_DIR"
+  $ fsl -s
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Could not determine installed FS versions or 'scenery.cfg' location!
+  
+  $ use_prefix fsx
+  $ cd "$FSX_DIR"
+  $ fsl
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Could not determine installed FS versions or 'scenery.cfg' location!
+  
