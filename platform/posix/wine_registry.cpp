@@ -298,11 +298,10 @@ RegistryRead RegistryFile::ParseData(size_t pos, std::string* value) const {
     *after = i + 2;
     return type;
   };
-  size_t after = 0;
+  size_t after = 0;  // where the opening quote of a text is
   long type;
   if (!line.empty() && line[0] == '"') {
-    after = 0;
-    type = 1;
+    // plain text
   } else if ((type = typed("str(", &after)) >= 0) {
     if (type != 1 && type != 2) return RegistryRead::kNotText;
     if (after >= line.size() || line[after] != '"') return RegistryRead::kUnreadable;

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/posix/testing/temp_prefix.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public posix::testing::TempPrefixTest {
+ protected:
+  std::vector<std::string> Names(const std::string& host_folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(host_folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  mode_t Mode(const std::string& host) {
+    struct stat st;
+    EXPECT_EQ(stat(host.c_str(), &st), 0);
+    return st.st_mode & 07777;
+  }
+};
+
+TEST_F(WholeFileTest, ReadWholeFileGivesTheBytesOrTheSystemsReason) {
+  std::string big(200000, 'x');
+  big[12345] = '\0';
+  Write(C("Data/big.bin"), big);
+  std::string contents, error;
+  ASSERT_TRUE(ReadWholeFile("c:\\data\\BIG.bin", &contents, &error)) << error;
+  EXPECT_EQ(contents, big);
+  EXPECT_FALSE(ReadWholeFile("C:\\Data\\none.bin", &contents, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(ReadWholeFile("C:\\Data", &contents, &error));
+}
+
+TEST_F(WholeFileTest, ReplaceKeepsPermissionBitsAndLeavesNoTemporaryFile) {
+  Write(C("Cfg/scenery.cfg"), "old bytes");
+  Chmod(C("Cfg/scenery.cfg"), 0640);
+  std::string error;
+  ASSERT_TRUE(ReplaceFileContents("C:\\cfg\\SCENERY.CFG", "new bytes", &error)) << error;
+  EXPECT_EQ(Read(C("Cfg/scenery.cfg")), "new bytes");
+  EXPECT_EQ(Mode(C("Cfg/scenery.cfg")), 0640u);
+  ASSERT_TRUE(ReplaceFileContents("C:\\Cfg\\new.cfg", "", &error)) << error;
+  EXPECT_EQ(Names(C("Cfg")), (std::vector<std::string>{"new.cfg", "scenery.cfg"}));
+}
+
+TEST_F(WholeFileTest, ReplaceThroughALinkKeepsTheLink) {
+  Write(C("Real/scenery.cfg"), "old");
+  fs::create_directories(C("Cfg"));
+  fs::create_symlink("../Real/scenery.cfg", C("Cfg/scenery.cfg"));
+  std::string error;
+  ASSERT_TRUE(ReplaceFileContents("C:\\Cfg\\scenery.cfg", "new", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(C("Cfg/scenery.cfg")));
+  EXPECT_EQ(Read(C("Real/scenery.cfg")), "new");
+}
+
+TEST_F(WholeFileTest, ReplaceRefusesAReadOnlyFileAndNamesIt) {
+  Write(C("Cfg/scenery.cfg"), "old bytes");
+  Chmod(C("Cfg/scenery.cfg"), 0444);
+  std::string error;
+  EXPECT_FALSE(ReplaceFileContents("C:\\Cfg\\scenery.cfg", "new", &error));
+  EXPECT_NE(error.find("C:\\Cfg\\scenery.cfg"), std::string::npos) << error;
+  EXPECT_EQ(Read(C("Cfg/scenery.cfg")), "old bytes");
+  EXPECT_EQ(Names(C("Cfg")), std::vector<std::string>{"scenery.cfg"});
+
+  EXPECT_FALSE(ReplaceFileContents("C:\\NoFolder\\scenery.cfg", "new", &error));
+  EXPECT_NE(error.find("C:\\NoFolder\\scenery.cfg"), std::string::npos) << error;
+}
+
+// Runs ReplaceFileContents in a child whose file-size limit stops the write half-way.
+// Returns the child's wait status; its exit code is 0 when the call reported failure.
+int ReplaceUnderSizeLimit(bool ignore_sigxfsz) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit = {4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, ignore_sigxfsz ? SIG_IGN : SIG_DFL);
+    std::string error;
+    const bool ok = ReplaceFileContents("C:\\Cfg\\scenery.cfg", std::string(65536, 'n'), &error);
+    _exit(!ok && !error.empty() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+TEST_F(WholeFileTest, AWriteStoppedByTheFileSizeLimitFailsAndKeepsTheOldFile) {
+  Write(C("Cfg/scenery.cfg"), "old bytes");
+  const int status = ReplaceUnderSizeLimit(true);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the call did not report the failed write";
+  EXPECT_EQ(Read(C("Cfg/scenery.cfg")), "old bytes");
+  EXPECT_EQ(Names(C("Cfg")), std::vector<std::string>{"scenery.cfg"});
+}
+
+TEST_F(WholeFileTest, AProcessKilledWhileWritingLeavesTheOldFile) {
+  Write(C("Cfg/scenery.cfg"), "old bytes");
+  const int status = ReplaceUnderSizeLimit(false);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  EXPECT_EQ(Read(C("Cfg/scenery.cfg")), "old bytes");
+}
+
+}  // namespace
+}  // namespace platform
