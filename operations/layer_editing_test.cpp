@@ -13,6 +13,14 @@ namespace {
 using fsl_test::MakeFolder;
 using fsl_test::TTempFolder;
 
+// A thousand inserts, folder tests included. Unoptimized and sanitizer builds do the same
+// work several times slower.
+#ifdef NDEBUG
+constexpr int64_t kBatchBudgetMs = 1000;
+#else
+constexpr int64_t kBatchBudgetMs = 5000;
+#endif
+
 // A configurator over a library built in memory: [General] and nothing else at first.
 class TTestTessaro : public TFsTessaro {
  public:
@@ -244,7 +252,8 @@ TEST_F(InsertLayerTest, ABatchUpToTheLimitIsFast) {
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(inserted, 999);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 1000);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(),
+            kBatchBudgetMs);
   for (int i = 1; i < lib.FSections.Count(); ++i) ASSERT_EQ(lib.Layer(i)->FLayer, i);
 }
 
