@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frame/testing/capturing_program.h"
 #include "operations/testing/temp_folder.h"
 #include "operations/tessaro.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -129,6 +132,43 @@ TEST_F(SceneryCheckTest, ReportsLoadFindingsFirst) {
   EXPECT_EQ(prog.Take(), " Duplicate layer=nnn or area.nnn detected during loading!\n..\n");
   EXPECT_EQ(lib.FLoadWarnings, lwDuplicateLayers);
   EXPECT_FALSE(lib.FModified);
+}
+
+// The shipped FSX library in a simulator folder without any scenery: every area fails, and
+// only the required ones stay, numbered without gaps, in a library that saves and loads.
+TEST_F(SceneryCheckTest, RepairOfTheShippedLibraryKeepsTheRequiredAreas) {
+  const char* root = std::getenv("FSL_SHARED_FIXTURES");
+  if (root == nullptr || !platform::DirectoryExists(std::string(root) + "\\real")) {
+    GTEST_SKIP() << "the shared real libraries are not there";
+  }
+  lib.LoadFromFile(std::string(root) + "\\real\\fsx-default-scenery.cfg");
+  ASSERT_EQ(lib.FSections.Count(), 121);
+  std::vector<std::string> required;
+  for (int i = 1; i < lib.FSections.Count(); ++i) {
+    if (lib.Layer(i)->FRequired) required.push_back(lib.FSections.Strings(i));
+  }
+  ASSERT_FALSE(required.empty());
+
+  lib.CheckSceneryCfg(true);
+  const std::string output = prog.Take();
+  size_t reported = 0;
+  for (size_t p = output.find(" - path not found!"); p != std::string::npos;
+       p = output.find(" - path not found!", p + 1)) {
+    ++reported;
+  }
+  EXPECT_EQ(reported, 120u);
+  ASSERT_EQ(lib.FSections.Count(), static_cast<int>(required.size()) + 1);
+  for (int i = 1; i < lib.FSections.Count(); ++i) {
+    EXPECT_EQ(lib.FSections.Strings(i), required[i - 1]);
+    EXPECT_EQ(lib.Layer(i)->FLayer, i);
+  }
+  EXPECT_EQ(lib.FMaxAreaNumber, 119);  // Area.120, Addon Scenery, went last
+
+  const std::string saved = temp.Path() + "scenery.cfg";
+  lib.SaveToFile(saved);
+  lib.LoadFromFile(saved);
+  EXPECT_EQ(lib.FSections.Count(), static_cast<int>(required.size()) + 1);
+  EXPECT_EQ(lib.FLoadWarnings, 0);
 }
 
 }  // namespace
