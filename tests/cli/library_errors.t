@@ -1,0 +1,98 @@
+A library that cannot be read or written ends the run with exit status 1 and a report on
+standard error; the library's file is left exactly as it was.
+
+  $ . "$TESTDIR/setup.sh"
+  $ use_prefix fsx
+  $ cd "$FSX_DIR"
+  $ sim_folders "$FSX_DIR" 'Scenery\World' 'Addon Scenery\Lake'
+  $ library() {
+  >   cfg '[General]' 'Title=FS Scenery' 'Description=FSX' 'Clean_on_Exit=TRUE' '' \
+  >     '[Area.001]' 'Title=World' 'Local=Scenery\World' 'Layer=1' 'Active=TRUE' 'Required=TRUE' ''
+  >   cfg "$@"
+  > }
+
+A flag that is not a flag, an area name without its number, a library without [General]:
+the load fails. Standard output has the banner only.
+
+  $ library '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=yes' 'Required=FALSE' > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+  $ fsl -s 2>err.txt
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  [1]
+  $ cat err.txt
+  Exception EConvertError: 'yes' is not a valid boolean value
+  $ cmp before.cfg "$FSX_CFG"
+
+  $ library '[Scenery]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' 'Required=FALSE' > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+  $ fsl -x 1
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EConvertError: 'ry' is not a valid integer value (area 'Scenery')
+  [1]
+  $ cmp before.cfg "$FSX_CFG"
+
+  $ cfg '[Area.001]' 'Title=World' 'Local=Scenery\World' 'Layer=1' 'Active=TRUE' 'Required=TRUE' > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+  $ fsl -s
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EListError: List index out of bounds (-1): no [General] section
+  [1]
+  $ cmp before.cfg "$FSX_CFG"
+
+The same for a configuration activated with "-ca": the library is not rewritten.
+
+  $ library > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+  $ library '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' > broken.cfg
+  $ fsl -ca broken.cfg
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EConvertError: '' is not a valid boolean value
+  [1]
+  $ cmp before.cfg "$FSX_CFG"
+
+A library file that is read-only cannot be saved: the command that changed it fails, and
+nothing is left beside the file.
+
+  $ chmod a-w "$FSX_CFG"
+  $ fsl -a 1
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: * (glob)
+  [1]
+  $ cmp before.cfg "$FSX_CFG"
+  $ ls -A "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  $ chmod u+w "$FSX_CFG"
+
+A configuration saved into a folder that does not exist fails the same way.
+
+  $ fsl -cs 'Nowhere\saved.cfg'
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EFCreateError: Cannot create file "Nowhere\saved.cfg". Nowhere\saved.cfg: * (glob)
+  [1]
+
+A save is never half-done: the new text goes to a file beside the library, which then
+takes the library's name in one step. A run that is stopped in the middle of writing (here
+by a file size limit of 2 KiB, with a library of about 3.5 KiB) leaves the library as it
+was; only the unfinished new file stays behind.
+
+  $ { library; for i in $(seq 2 40); do
+  >   cfg "[Area.$(printf %03d $i)]" "Title=A$i" 'Local=Addon Scenery\Lake' "Layer=$i" 'Active=TRUE' 'Required=FALSE' ''
+  > done; } > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+
+(Under Wine the prefix's wineserver must not start under that limit: it writes the
+registry files when it ends.)
+
+  $ [ "$FSL_TARGET" != windows ] || { wineserver -w; wineserver -p30; }
+  $ { (ulimit -f 2; fsl -a 3 >/dev/null 2>&1); } 2>/dev/null; echo "status $?"
+  status 153
+  $ cmp before.cfg "$FSX_CFG"
+  $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg$' | sed 's/[0-9]\+/N/g'
+  *fslN_N.tmp (glob)
+
+The next run works on the intact library.
+
+  $ fsl -a 3
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  $ cmp -s before.cfg "$FSX_CFG" || echo saved
+  saved
