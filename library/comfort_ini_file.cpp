@@ -1,6 +1,8 @@
 #include "library/comfort_ini_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,8 @@
 
 namespace {
 
+constexpr size_t npos = std::string_view::npos;
+
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 bool IsMarkByte(char c) {
@@ -21,34 +25,135 @@ bool IsMarkByte(char c) {
   }
 }
 
-std::string_view TrimView(std::string_view s) {
+std::string_view TrimLeftView(std::string_view s) {
   size_t b = 0;
-  size_t e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
+  while (b < s.size() && IsBlank(s[b])) ++b;
+  return s.substr(b);
 }
 
-// Position (0-based) where the trailing comment of a key line starts, or npos. Only the
-// first occurrence of each marker is looked at; it counts at the start of the line or
-// right after a blank or a tab.
-size_t CommentStart(std::string_view line) {
-  static constexpr std::string_view kMarkers[] = {";", "#", "//", "\\\\"};
-  size_t start = std::string_view::npos;
-  for (std::string_view marker : kMarkers) {
-    size_t p = line.find(marker);
-    if (p == std::string_view::npos) continue;
-    if (p == 0) return 0;
-    if ((line[p - 1] == ' ' || line[p - 1] == '\t') && p < start) start = p;
+std::string_view TrimRightView(std::string_view s) {
+  size_t e = s.size();
+  while (e > 0 && IsBlank(s[e - 1])) --e;
+  return s.substr(0, e);
+}
+
+std::string_view TrimView(std::string_view s) { return TrimRightView(TrimLeftView(s)); }
+
+// The bytes a line scan stops at: line ends, "=" and the comment markers.
+enum : uint8_t { cPlain, cLineEnd, cEqual, cSemicolon, cHash, cSlash, cBackslash };
+
+struct TByteClasses {
+  uint8_t of[256] = {};
+  constexpr TByteClasses() {
+    of[static_cast<unsigned char>('\r')] = cLineEnd;
+    of[static_cast<unsigned char>('\n')] = cLineEnd;
+    of[static_cast<unsigned char>('=')] = cEqual;
+    of[static_cast<unsigned char>(';')] = cSemicolon;
+    of[static_cast<unsigned char>('#')] = cHash;
+    of[static_cast<unsigned char>('/')] = cSlash;
+    of[static_cast<unsigned char>('\\')] = cBackslash;
+  }
+};
+constexpr TByteClasses kClasses;
+
+// One line of the text, found in a single pass together with the first "=" and the first
+// occurrence of each comment marker (";", "#", "//", "\\"), as positions in the text.
+struct TLine {
+  size_t begin, end;  // without the line end
+  size_t next;        // start of the following line
+  size_t equal = npos;
+  size_t marker[4] = {npos, npos, npos, npos};
+};
+
+// |text| must be followed by a NUL (it ends at the first NUL of a std::string), which lets
+// strcspn skip the plain bytes many at a time.
+TLine ScanLine(std::string_view text, size_t begin) {
+  TLine line;
+  line.begin = begin;
+  size_t p = begin;
+  const size_t n = text.size();
+  for (; p < n; ++p) {
+    p += std::strcspn(text.data() + p, "\r\n=;#/\\");
+    if (p >= n) break;
+    const uint8_t c = kClasses.of[static_cast<unsigned char>(text[p])];
+    if (c == cLineEnd) break;
+    if (c == cEqual) {
+      if (line.equal == npos) line.equal = p;
+      continue;
+    }
+    const int m = c - cSemicolon;
+    if (line.marker[m] != npos) continue;
+    // The two-character markers need their second character.
+    if (m >= 2 && (p + 1 >= n || text[p + 1] != text[p])) continue;
+    line.marker[m] = p;
+  }
+  line.end = p;
+  if (p < n && text[p] == '\r' && p + 1 < n && text[p + 1] == '\n') ++p;
+  line.next = p < n ? p + 1 : p;
+  return line;
+}
+
+// Where the trailing comment of the key line starting at |begin| starts, or npos. A
+// marker's first occurrence counts at the start of the line or right after a blank or a
+// tab; a first occurrence that does not count rules that marker out for the whole line.
+size_t CommentStart(std::string_view text, const TLine& line, size_t begin) {
+  size_t start = npos;
+  for (size_t p : line.marker) {
+    if (p == npos) continue;
+    if (p == begin) return p;
+    if ((text[p - 1] == ' ' || text[p - 1] == '\t') && p < start) start = p;
   }
   return start;
+}
+
+// A key line as NormalizeKeyValue leaves it: blanks around the first "=" and at the end
+// removed, one pair of matching quotes around the value removed.
+struct TKeyParts {
+  std::string_view key;
+  std::string_view value;
+  bool has_equal;
+};
+
+TKeyParts SplitKeyLine(std::string_view line, size_t equal) {
+  if (equal == npos) return {TrimRightView(line), {}, false};
+  std::string_view value = TrimView(line.substr(equal + 1));
+  if (value.size() >= 2 && (value.back() == '"' || value.back() == '\'') &&
+      value.front() == value.back()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return {TrimRightView(line.substr(0, equal)), value, true};
+}
+
+// The normalised line; |source| is the line the parts were taken from.
+std::string JoinKeyLine(std::string_view source, const TKeyParts& parts) {
+  // Most lines are kept as they are written: copy them in one piece.
+  if (parts.has_equal && parts.key.data() == source.data() &&
+      parts.key.size() + 1 + parts.value.size() == source.size() &&
+      parts.value.data() == source.data() + parts.key.size() + 1) {
+    return std::string(source);
+  }
+  std::string line;
+  line.reserve(parts.key.size() + 1 + parts.value.size());
+  line += parts.key;
+  if (parts.has_equal) {
+    line += '=';
+    line += parts.value;
+  }
+  return line;
+}
+
+// A quick test before SameText for the ASCII key names the callers look for: a name of
+// another length, or whose first character differs other than in letter case, is not it.
+bool MayBeKey(std::string_view name, std::string_view key) {
+  return name.size() == key.size() && ((name[0] ^ key[0]) & ~0x20) == 0;
 }
 
 }  // namespace
 
 TComfortINIFile::TComfortINIFile(const std::string& file_name, bool convert_utf8)
     : FFileName(file_name), FConvertUtf8(convert_utf8) {
-  if (FileAvailable(FFileName)) Load();
+  // An empty name is the in-memory use (LoadFromText); it names no file.
+  if (!FFileName.empty() && FileAvailable(FFileName)) Load();
 }
 
 TComfortINIFile::~TComfortINIFile() { Clear(); }
@@ -85,39 +190,36 @@ void TComfortINIFile::Load() {
 
 void TComfortINIFile::LoadFromText(const std::string& text) {
   Clear();
-  std::string_view rest(text);
-  rest = rest.substr(0, rest.find('\0'));
+  std::string_view all(text);
+  all = all.substr(0, all.find('\0'));
 
   size_t mark = 0;
-  while (mark < 4 && mark < rest.size() && IsMarkByte(rest[mark])) ++mark;
-  FMark.assign(rest.substr(0, mark));
+  while (mark < 4 && mark < all.size() && IsMarkByte(all[mark])) ++mark;
+  FMark.assign(all.substr(0, mark));
   FUtf8 = FMark == "\xEF\xBB\xBF";
-  rest.remove_prefix(mark);
-  const bool convert = FUtf8 && FConvertUtf8;
+  all.remove_prefix(mark);
+
+  // Line ends are plain ASCII and never part of a UTF-8 sequence, so converting the whole
+  // text at once converts every line alike.
+  std::string converted;
+  if (FUtf8 && FConvertUtf8) {
+    converted = platform::Utf8ToAnsi(std::string(all));
+    all = converted;
+  }
 
   TStringList* current = nullptr;
-  std::string converted;
-  while (!rest.empty()) {
-    size_t end = rest.find_first_of("\r\n");
-    std::string_view raw = rest.substr(0, end);
-    if (end == std::string_view::npos) {
-      rest = {};
-    } else {
-      size_t next = end + 1;
-      if (rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
-      rest.remove_prefix(next);
-    }
-
-    if (convert) {
-      converted = platform::Utf8ToAnsi(std::string(raw));
-      raw = converted;
-    }
-    std::string_view line = TrimView(raw);
+  for (size_t pos = 0; pos < all.size();) {
+    const TLine scan = ScanLine(all, pos);
+    pos = scan.next;
+    std::string_view raw = all.substr(scan.begin, scan.end - scan.begin);
+    const std::string_view left = TrimLeftView(raw);
+    const size_t begin = scan.end - left.size();  // where the trimmed line starts
+    std::string_view line = TrimRightView(left);
     if (line.empty()) continue;
 
     if (line[0] == '[') {
       size_t close = line.find(']');
-      if (close != std::string_view::npos && close >= 2) {
+      if (close != npos && close >= 2) {
         current = NewKeyList();
         AddSection(std::string(line.substr(1, close - 1)), current);
         std::string_view after = TrimView(line.substr(close + 1));
@@ -135,20 +237,21 @@ void TComfortINIFile::LoadFromText(const std::string& text) {
       continue;
     }
 
-    if (line.find('=') == std::string_view::npos) {
+    if (scan.equal == npos) {
       current->Add(std::string(), new TStringObj(std::string(line)));
       continue;
     }
 
-    size_t comment = CommentStart(line);
+    size_t equal = scan.equal - begin;
+    const size_t comment = CommentStart(all, scan, begin);
     TStringObj* comment_obj = nullptr;
-    if (comment != std::string_view::npos) {
-      comment_obj = new TStringObj(std::string(line.substr(comment)));
-      line = line.substr(0, comment);
+    if (comment != npos) {
+      const size_t cut = comment - begin;
+      comment_obj = new TStringObj(std::string(line.substr(cut)));
+      line = line.substr(0, cut);
+      if (equal >= cut) equal = npos;
     }
-    std::string entry(line);
-    NormalizeKeyValue(entry);
-    current->Add(std::move(entry), comment_obj);
+    current->Add(JoinKeyLine(line, SplitKeyLine(line, equal)), comment_obj);
   }
 
   AfterLoadFirst();
@@ -174,6 +277,31 @@ std::string TComfortINIFile::ReadValue(int section, const std::string& key) cons
   return i < 0 ? std::string() : KeyList(section).ValueFromIndex(i);
 }
 
+void TComfortINIFile::ReadValues(int section, const std::string_view* keys, int count,
+                                 std::string_view* values) const {
+  uint32_t wanted = 0;
+  for (int k = 0; k < count; ++k) {
+    values[k] = std::string_view();
+    if (!keys[k].empty()) wanted |= uint32_t{1} << k;
+  }
+  const TStringList& list = KeyList(section);
+  for (int i = 0; i < list.Count() && wanted != 0; ++i) {
+    std::string_view entry(list.Strings(i));
+    size_t eq = entry.find('=');
+    if (eq == std::string_view::npos) continue;
+    std::string_view name = entry.substr(0, eq);
+    for (int k = 0; k < count; ++k) {
+      // The first entry of a key counts.
+      if ((wanted >> k & 1) != 0 && MayBeKey(name, keys[k]) &&
+          (name == keys[k] || SameText(name, keys[k]))) {
+        values[k] = entry.substr(eq + 1);
+        wanted &= ~(uint32_t{1} << k);
+        break;
+      }
+    }
+  }
+}
+
 void TComfortINIFile::AppendValue(int section, const std::string& key, const std::string& value) {
   KeyList(section).Add(key + "=" + value);
 }
@@ -183,36 +311,30 @@ bool TComfortINIFile::HasDuplicateSections() const {
   std::vector<std::string_view> names;
   names.reserve(FSections.Count());
   for (int i = 0; i < FSections.Count(); ++i) names.emplace_back(FSections.Strings(i));
+  if (names.size() < 2) return false;
+  // Files the program wrote are in name order after their [General]: check that order
+  // and look [General] up in it, and sort only when the names are in no such order.
+  const auto rest = names.begin() + 1;
+  if (std::is_sorted(rest, names.end())) {
+    return std::adjacent_find(rest, names.end()) != names.end() ||
+           std::binary_search(rest, names.end(), names.front());
+  }
   std::sort(names.begin(), names.end());
   return std::adjacent_find(names.begin(), names.end()) != names.end();
 }
 
 int TComfortINIFile::NormalizeKeyValue(std::string& line) {
-  size_t eq = line.find('=');
-  if (eq != std::string::npos) {
-    size_t after = eq + 1;
-    while (after < line.size() && IsBlank(line[after])) ++after;
-    line.erase(eq + 1, after - eq - 1);
-    size_t before = eq;
-    while (before > 0 && IsBlank(line[before - 1])) --before;
-    line.erase(before, eq - before);
-    eq = before;
-  }
-  size_t end = line.size();
-  while (end > 0 && IsBlank(line[end - 1])) --end;
-  line.resize(end);
-  if (eq == std::string::npos) return 0;
-
-  const size_t last = line.size() - 1;
-  const char q = line[last];
-  if ((q == '"' || q == '\'') && eq + 1 < last && line[eq + 1] == q) {
-    line.erase(last, 1);
-    line.erase(eq + 1, 1);
-  }
-  return static_cast<int>(eq) + 1;
+  const TKeyParts parts = SplitKeyLine(line, line.find('='));
+  const int position = parts.has_equal ? static_cast<int>(parts.key.size()) + 1 : 0;
+  line = JoinKeyLine(line, parts);
+  return position;
 }
 
-TStringList* TComfortINIFile::NewKeyList() { return new TStringList(true); }
+TStringList* TComfortINIFile::NewKeyList() {
+  auto* list = new TStringList(true);
+  list->Reserve(8);  // the keys of one area
+  return list;
+}
 
 int TComfortINIFile::AddSection(const std::string& name, TStringList* key_list) {
   return FSections.Add(name, key_list);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "frame/string_list.h"
 
@@ -33,6 +34,11 @@ class TComfortINIFile {
   TStringList& KeyList(int section) const;
   int IndexOfKey(int section, const std::string& key) const;
   std::string ReadValue(int section, const std::string& key) const;
+  // The values of up to 32 keys (ASCII names) in one pass over the section, each as
+  // ReadValue gives it (empty when the key is missing). The views point into the
+  // section's entries.
+  void ReadValues(int section, const std::string_view* keys, int count,
+                  std::string_view* values) const;
   void AppendValue(int section, const std::string& key, const std::string& value);
   bool HasDuplicateSections() const;
 

@@ -226,6 +226,31 @@ TEST_F(ComfortIniLookup, SectionNamesAndDuplicates) {
   EXPECT_FALSE(cased.HasDuplicateSections());
 }
 
+TEST(ComfortIniSections, RepeatedNamesAnywhereCountButNotThoseDifferingInCase) {
+  struct Case {
+    std::vector<std::string> names;
+    bool repeated;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"General"}, false},
+      {{"General", "Area.001", "Area.002"}, false},
+      {{"General", "Area.001", "Area.001"}, true},
+      {{"General", "Area.001", "General"}, true},
+      {{"Area.002", "Area.001", "Area.002"}, true},
+      {{"C", "A", "B", "A"}, true},
+      {{"B", "A", "b"}, false},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (const std::string& name : c.names) text += "[" + name + "]\r\n";
+    TComfortINIFile ini(std::string(), true);
+    ini.LoadFromText(text);
+    ASSERT_EQ(ini.SectionCount(), static_cast<int>(c.names.size()));
+    EXPECT_EQ(ini.HasDuplicateSections(), c.repeated) << text;
+  }
+}
+
 TEST_F(ComfortIniLookup, AppendValueAddsAtTheEndWithoutReplacing) {
   ini_.AppendValue(1, "Local", "b");
   ini_.AppendValue(2, "GroupNum", "-1");

@@ -9,18 +9,23 @@
 namespace {
 
 // True for "True"/"False" in any letter case, or a number that is not zero.
-bool ReadFlag(const TComfortINIFile& ini, int section, const char* key) {
-  std::string text = ini.ReadValue(section, key);
+bool ReadFlag(std::string_view text) {
   if (SameText(text, "True")) return true;
   if (SameText(text, "False")) return false;
   double number;
   if (TryStrToFloat(text, &number)) return number != 0;
-  throw EConvertError("'" + text + "' is not a valid boolean value");
+  throw EConvertError("'" + std::string(text) + "' is not a valid boolean value");
 }
 
-int32_t ReadInteger(const TComfortINIFile& ini, int section, const char* key) {
-  return StrToIntDef(ini.ReadValue(section, key), -1);
-}
+int32_t ReadInteger(std::string_view text) { return StrToIntDef(text, -1); }
+
+constexpr std::string_view kGeneralKeys[] = {"Title", "Description", "Clean_on_Exit"};
+enum { gTitle, gDescription, gCleanOnExit, gCount };
+
+// In the order the area's values are read: the first unreadable flag decides the error.
+constexpr std::string_view kAreaKeys[] = {"Local",    "Remote",  "Layer",    "Active",
+                                          "Required", "Exclude", "GroupNum", "Title"};
+enum { aLocal, aRemote, aLayer, aActive, aRequired, aExclude, aGroupNum, aTitle, aCount };
 
 }  // namespace
 
@@ -42,24 +47,25 @@ void TFSLumara::LoadFromEngine(const TComfortINIFile& ini) {
   FSections.Reserve(count);
   for (int i = 0; i < count; ++i) FSections.Add(ini.SectionName(i));
 
+  std::string_view values[aCount];
   for (int i = 0; i < count; ++i) {
     TFSScnLayer* layer;
     if (SameText(FSections.Strings(i), "General")) {
-      bool clean_on_exit = ReadFlag(ini, i, "Clean_on_Exit");
-      layer = new TFSScnLayer(ini.ReadValue(i, "Title"), "General",
-                              ini.ReadValue(i, "Description"), -1, clean_on_exit, true,
+      ini.ReadValues(i, kGeneralKeys, gCount, values);
+      bool clean_on_exit = ReadFlag(values[gCleanOnExit]);
+      layer = new TFSScnLayer(std::string(values[gTitle]), "General",
+                              std::string(values[gDescription]), -1, clean_on_exit, true,
                               std::string(), -1);
     } else {
-      // A missing Exclude reads as empty and a missing GroupNum as -1, the same values the
-      // defaults give, so the engine's sections are left untouched.
-      std::string local = ini.ReadValue(i, "Local");
-      std::string remote = ini.ReadValue(i, "Remote");
-      int32_t number = ReadInteger(ini, i, "Layer");
-      bool active = ReadFlag(ini, i, "Active");
-      bool required = ReadFlag(ini, i, "Required");
-      layer = new TFSScnLayer(ini.ReadValue(i, "Title"), std::move(local), std::move(remote),
-                              number, active, required, ini.ReadValue(i, "Exclude"),
-                              ReadInteger(ini, i, "GroupNum"));
+      // A missing Exclude reads as empty and a missing GroupNum as -1: the values the
+      // defaults give, so the engine's sections need no entries added for them.
+      ini.ReadValues(i, kAreaKeys, aCount, values);
+      int32_t number = ReadInteger(values[aLayer]);
+      bool active = ReadFlag(values[aActive]);
+      bool required = ReadFlag(values[aRequired]);
+      layer = new TFSScnLayer(std::string(values[aTitle]), std::string(values[aLocal]),
+                              std::string(values[aRemote]), number, active, required,
+                              std::string(values[aExclude]), ReadInteger(values[aGroupNum]));
     }
     FSections.SetObject(i, layer);
   }
@@ -67,11 +73,16 @@ void TFSLumara::LoadFromEngine(const TComfortINIFile& ini) {
   if (ini.HasDuplicateSections()) FLoadWarnings = lwDuplicateSections;
   ComputeMaxAreaNumber();
   SortAreas();
-  for (int p = 2; p < FSections.Count(); ++p) {
-    if (IsArea(p) && IsArea(p - 1) && Layer(p)->FLayer == Layer(p - 1)->FLayer) {
+  // The areas are in layer order, so equal numbers stand next to each other, but a
+  // repeated [General] can stand between them: compare each area with the previous area.
+  const TFSScnLayer* previous = nullptr;
+  for (int p = 1; p < FSections.Count(); ++p) {
+    if (!IsArea(p)) continue;
+    if (previous != nullptr && previous->FLayer == Layer(p)->FLayer) {
       FLoadWarnings |= lwDuplicateLayers;
       break;
     }
+    previous = Layer(p);
   }
   FModified = false;
 }

@@ -128,6 +128,10 @@ TEST(SceneryLoad, DuplicateFindings) {
        lwDuplicateLayers},
       {"two unreadable layers",
        With(With(kGeneral, Area("Area.001", "")), Area("Area.002", "abc")), lwDuplicateLayers},
+      {"two unreadable layers with a second General between them",
+       With(With(With(kGeneral, Area("Area.001", "")), {"[general]", "Clean_on_Exit=0"}),
+            Area("Area.002", "")),
+       lwDuplicateLayers},
       {"both", With(With(kGeneral, Area("Area.001", "5")), Area("Area.001", "5")),
        lwDuplicateSections | lwDuplicateLayers},
   };

@@ -1,5 +1,7 @@
 #include "library/scenery_library.h"
 
+#include <vector>
+
 #include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
@@ -42,7 +44,13 @@ void AppendNumber(std::string& out, const char* key, int32_t value) {
 }  // namespace
 
 void TFSLumara::SortSections() {
-  FSections.Sort();
+  // Each name upper-cased once: comparing those byte by byte gives the order CompareText
+  // gives, without folding the case again in every comparison.
+  std::vector<std::string> keys;
+  keys.reserve(FSections.Count());
+  for (int i = 0; i < FSections.Count(); ++i) keys.push_back(AnsiUpperCase(FSections.Strings(i)));
+  FSections.CustomSort(
+      [&keys](const TStringList&, int a, int b) { return keys[a].compare(keys[b]); });
   int general = FSections.IndexOf("General");
   if (general > 0) FSections.Move(general, 0);
 }

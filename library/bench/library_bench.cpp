@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/testing/temp_folder.h"
+#include "library/comfort_ini_file.h"
 #include "library/scenery_library.h"
 
 namespace {
@@ -44,6 +45,16 @@ void BM_LoadFromText(benchmark::State& state) {
     benchmark::DoNotOptimize(doc.FSections.Count());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+// The INI reader alone.
+void BM_ReadText(benchmark::State& state) {
+  const std::string text = LibraryText(kAreas);
+  for (auto _ : state) {
+    TComfortINIFile ini(std::string(), true);
+    ini.LoadFromText(text);
+    benchmark::DoNotOptimize(ini.SectionCount());
+  }
 }
 
 void BM_LoadFromFile(benchmark::State& state) {
@@ -106,6 +117,7 @@ void BM_LoadAndBuildText(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ReadText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFromText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortSectionsAndAreas)->Unit(benchmark::kMicrosecond);
