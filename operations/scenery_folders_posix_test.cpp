@@ -9,13 +9,13 @@
 #include "library/scenery_layer.h"
 #include "operations/cfg_search.h"
 #include "operations/tessaro.h"
+#include "library/testing/test_library.h"
 #include "operations/testing/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using fsl_test::MakeFolder;
-using fsl_test::ReadFile;
 using fsl_test::TTempFolder;
 using fsl_test::WriteFile;
 
@@ -36,10 +36,7 @@ class SceneryFoldersPosixTest : public testing::Test {
     lib.FSections.Add("Area.00" + std::to_string(layer),
                       new TFSScnLayer("Area", local, "", layer, true, false, "", -1));
   }
-  // The host's path of a name below the temporary folder, written with "/".
-  fs::path Host(const std::string& relative) const {
-    return fs::current_path() / tmp.Name() / relative;
-  }
+  fs::path Host(const std::string& relative) const { return tmp.HostPath(relative); }
 
   TTempFolder tmp;
   const std::string root = tmp.Path();
@@ -69,7 +66,6 @@ TEST_F(SceneryFoldersPosixTest, RemoveKeepsAReadOnlyFileAndTheFoldersAboveIt) {
   EXPECT_FALSE(platform::FileExists(gone + "locked\\other.bgl"));
   EXPECT_FALSE(platform::FileExists(gone + "a.bgl"));
   EXPECT_FALSE(platform::DirectoryExists(gone + "free"));
-  fs::permissions(read_only, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(SceneryFoldersPosixTest, RemoveTakesLinksAwayButNotWhatTheyPointTo) {
@@ -90,8 +86,8 @@ TEST_F(SceneryFoldersPosixTest, RemoveTakesLinksAwayButNotWhatTheyPointTo) {
   EXPECT_EQ(prog.Take(), ".");
   EXPECT_FALSE(fs::exists(fs::symlink_status(Host("FSX/Addon Scenery/Gone"))));
   EXPECT_FALSE(fs::exists(fs::symlink_status(Host("FSX/Addon Scenery/Linked"))));
-  EXPECT_EQ(ReadFile(root + "Shared\\shared.bmp"), "keep");
-  EXPECT_EQ(ReadFile(root + "Real\\real.bgl"), "keep");
+  EXPECT_EQ(ReadBytes(root + "Shared\\shared.bmp"), "keep");
+  EXPECT_EQ(ReadBytes(root + "Real\\real.bgl"), "keep");
 }
 
 TEST_F(SceneryFoldersPosixTest, CopyNeitherFollowsNorEmptiesLinkedFolders) {
@@ -106,8 +102,8 @@ TEST_F(SceneryFoldersPosixTest, CopyNeitherFollowsNorEmptiesLinkedFolders) {
   lib.CopySceneryFiles(root + "src", root + "dst", cmReplace);
 
   EXPECT_EQ(prog.Take(), ".\n");
-  EXPECT_EQ(ReadFile(root + "dst\\a.bgl"), "a");
-  EXPECT_EQ(ReadFile(root + "Shared\\shared.bmp"), "keep");
+  EXPECT_EQ(ReadBytes(root + "dst\\a.bgl"), "a");
+  EXPECT_EQ(ReadBytes(root + "Shared\\shared.bmp"), "keep");
 
   lib.CopySceneryFiles(root + "src", root + "fresh", cmOverwrite);
   EXPECT_EQ(prog.Take(), ".\n");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "operations/cfg_search.h"
 #include "operations/folder_paths.h"
 #include "operations/tessaro.h"
+#include "library/testing/test_library.h"
 #include "operations/testing/temp_folder.h"
 
 namespace {
@@ -18,7 +20,6 @@ using fsl_test::kDay;
 using fsl_test::kSomeTime;
 using fsl_test::LastWriteTime;
 using fsl_test::MakeFolder;
-using fsl_test::ReadFile;
 using fsl_test::TTempFolder;
 using fsl_test::WriteFile;
 
@@ -82,7 +83,7 @@ TEST_F(SceneryFoldersTest, CopyModesAgainstAbsentOlderEqualAndNewerTargets) {
     std::vector<std::string> contents;
     int dots;
   };
-  const std::string gone = "<missing>";
+  const std::string gone = "<unreadable>";
   const Case cases[] = {
       {0, {"SRC", "DST", "DST", "DST", "DST", "DST"}, 1},
       {1, {"SRC", "SRC", "SRC", "SRC", "DST", "DST"}, 4},
@@ -109,7 +110,7 @@ TEST_F(SceneryFoldersTest, CopyModesAgainstAbsentOlderEqualAndNewerTargets) {
 
     EXPECT_EQ(prog.Take(), std::string(c.dots, '.') + "\n") << "mode " << c.mode;
     for (size_t i = 0; i < names.size(); ++i) {
-      EXPECT_EQ(ReadFile(dst + names[i]), c.contents[i]) << "mode " << c.mode << " " << names[i];
+      EXPECT_EQ(ReadBytes(dst + names[i]), c.contents[i]) << "mode " << c.mode << " " << names[i];
       if (c.contents[i] == "SRC") {
         EXPECT_EQ(LastWriteTime(dst + names[i]), kSomeTime) << "copy keeps the source's time";
       }
@@ -118,7 +119,7 @@ TEST_F(SceneryFoldersTest, CopyModesAgainstAbsentOlderEqualAndNewerTargets) {
       EXPECT_EQ(LastWriteTime(dst + "newer.bin"), kSomeTime + kDay);
     }
     EXPECT_TRUE(platform::DirectoryExists(dst + "sub")) << "folders stay in mode " << c.mode;
-    EXPECT_EQ(ReadFile(src + "older.bin"), "SRC");
+    EXPECT_EQ(ReadBytes(src + "older.bin"), "SRC");
   }
 }
 
@@ -137,8 +138,8 @@ TEST_F(SceneryFoldersTest, CopyBuildsTheWholeTreeBelowAMissingRelativeDestinatio
 
   const std::string dst = sim + "Addon Scenery\\New\\Deep\\";
   EXPECT_EQ(prog.Take(), "..\n");
-  EXPECT_EQ(ReadFile(dst + "scenery\\field.bgl"), "bgl");
-  EXPECT_EQ(ReadFile(dst + "texture\\grass.bmp"), "bmp");
+  EXPECT_EQ(ReadBytes(dst + "scenery\\field.bgl"), "bgl");
+  EXPECT_EQ(ReadBytes(dst + "texture\\grass.bmp"), "bmp");
   EXPECT_TRUE(platform::DirectoryExists(dst + "texture\\empty"));
   EXPECT_TRUE(platform::DirectoryExists(dst + "notes"));
 }
@@ -147,7 +148,7 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
   const std::string src = root + "src\\";
   MakeFolder(src);
   MakeFolder(src + "sub");
-  const std::string marker = "fsl_copy_marker_" + tmp.Name() + ".txt";
+  const std::string marker = "fsl_copy_marker_" + std::to_string(std::random_device()()) + ".txt";
   WriteFile(src + marker, "SRC");
   MakeFolder(root + "src2");
 
@@ -168,7 +169,7 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
   for (const Case& c : cases) {
     lib.CopySceneryFiles(src, c.destination, c.mode);
     EXPECT_EQ(prog.Take(), c.output) << "to " << c.destination;
-    EXPECT_EQ(ReadFile(src + marker), "SRC") << "to " << c.destination;
+    EXPECT_EQ(ReadBytes(src + marker), "SRC") << "to " << c.destination;
   }
   EXPECT_FALSE(platform::DirectoryExists(src + "sub\\copy"));
   // Had the empty destination been taken, the file would be in the drive's root.
@@ -178,7 +179,7 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
   // A sibling that merely shares the name's beginning is no overlap.
   lib.CopySceneryFiles(src, root + "src2", cmOverwrite);
   EXPECT_EQ(prog.Take(), ".\n");
-  EXPECT_EQ(ReadFile(root + "src2\\" + marker), "SRC");
+  EXPECT_EQ(ReadBytes(root + "src2\\" + marker), "SRC");
 }
 
 // --- "-r" -------------------------------------------------------------------------------
@@ -201,7 +202,7 @@ TEST_F(SceneryFoldersTest, RemoveEmptiesAndRemovesARelativeAreaFolder) {
 
   EXPECT_EQ(prog.Take(), "...") << "one dot per file and no line end";
   EXPECT_FALSE(platform::DirectoryExists(gone));
-  EXPECT_EQ(ReadFile(sim + "Addon Scenery\\Keep\\scenery\\k.bgl"), "");
+  EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\Keep\\scenery\\k.bgl"), "");
   ASSERT_EQ(lib.FSections.Count(), 3);
   EXPECT_EQ(lib.Layer(2)->FLocal, "Addon Scenery\\Gone");
   EXPECT_FALSE(lib.FModified);
@@ -285,7 +286,7 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
   const std::string backup = root + "ProgramData\\scenery_CFG_Before_My_Field.cfg";
 
   ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My Field"));
-  EXPECT_EQ(ReadFile(backup), kCfgOnDisk);
+  EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
   EXPECT_EQ(lib.FSections.Count(), 2);
   EXPECT_TRUE(lib.FModified);
 
@@ -294,7 +295,7 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field2", "My Field"));
   EXPECT_EQ(lib.FSections.Count(), 2);
   EXPECT_FALSE(lib.FModified);
-  EXPECT_EQ(ReadFile(backup), kCfgOnDisk);
+  EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
 
   EXPECT_TRUE(lib.RemoveSceneryLayer("My Field"));
   EXPECT_EQ(lib.FSections.Count(), 1);
