@@ -1,0 +1,62 @@
+The scenery folder commands as the interpreter runs them: "-c" copies a folder tree, "-r"
+and "-rf" empty and remove a layer's folder, "-i+" and "-i-" insert and delete a layer
+together with a backup of scenery.cfg.
+
+  $ . "$TESTDIR/setup.sh"
+  $ use_prefix fsx
+  $ cd "$FSX_DIR"
+  $ sim_folders "$FSX_DIR" 'Scenery\World' 'Addon Scenery\Lake' 'Addon Scenery\Hill'
+  $ echo lake > 'Addon Scenery/Lake/scenery/lake.bgl'
+  $ echo hill > 'Addon Scenery/Hill/scenery/hill.bgl'
+  $ cfg '[General]' 'Title=FS Scenery' 'Description=FSX' 'Clean_on_Exit=TRUE' '' \
+  >   '[Area.001]' 'Title=World' 'Local=Scenery\World' 'Layer=1' 'Active=TRUE' 'Required=TRUE' '' \
+  >   '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' 'Required=FALSE' '' \
+  >   '[Area.003]' 'Title=Hill' 'Local=Addon Scenery\Hill' 'Layer=3' 'Active=TRUE' 'Required=FALSE' '' \
+  >   > "$FSX_CFG"
+  $ install="$WINEPREFIX/drive_c/Install"
+  $ mkdir -p "$install/Field/scenery" && echo a > "$install/Field/scenery/a.bgl" && echo b > "$install/Field/b.txt"
+  $ run() { cfg "$@" > steps.txt; fsl -b steps.txt | tail -n +4; }
+
+In a batch file "-c" shows where from and where to, then one dot per file copied and a
+line end. A relative target lies below the simulator folder.
+
+  $ run '-c C:\Install\Field "%a\Field" 0'
+   Copying scenery files...
+    From: C:\Install\Field
+    To:   C:\FSX\Addon Scenery\Field
+  ..
+  $ find 'Addon Scenery/Field' -type f | sort
+  Addon Scenery/Field/b.txt
+  Addon Scenery/Field/scenery/a.bgl
+
+"-i+" inserts the copied folder as a layer and keeps a backup of scenery.cfg as it was;
+"-i-" deletes the layer by its title, with its backup.
+
+  $ cp "$FSX_CFG" before.cfg
+  $ run '-i+ "Addon Scenery\Field" "New Field"'
+   Inserting layer from Addon Scenery\Field...
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery_CFG_Before_New_Field.cfg
+  $ cmp before.cfg "$(dirname "$FSX_CFG")/scenery_CFG_Before_New_Field.cfg"
+  $ grep -c 'Title=New Field' "$FSX_CFG"
+  1
+  $ run '-i- "New Field"'
+   Deleting layer 'New Field'...
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  $ grep -c 'Title=New Field' "$FSX_CFG"
+  0
+  [1]
+
+"-r" empties and removes the folder of a layer, "-rf" of the layer whose folder is given;
+the areas stay in the library. No line end follows the dots.
+
+  $ run '-r 2' '-rf "Addon Scenery\Hill"'
+   Removing scenery files in layer 2...
+  . Removing files in Addon Scenery\Hill...
+  . (no-eol)
+  $ ls 'Addon Scenery'
+  Field
+  $ grep -c '^Local=Addon' "$FSX_CFG"
+  2
