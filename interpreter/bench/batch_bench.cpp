@@ -1,0 +1,74 @@
+// A batch file of 1,000 "-i" lines, each inserting its own scenery folder after the last
+// layer, into a library that starts with [General] alone; then the one save at the end.
+// The library reaches its limit of 1,000 entries, so the last line is refused by the
+// insertion itself. Every line passes the whole interpreter: splitting, the option lookup,
+// the folder test, the progress line and the insertion with its duplicate scan.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/message_table.h"
+#include "frame/testing/temp_folder.h"
+#include "interpreter/lumara_prog.h"
+#include "operations/tessaro.h"
+
+namespace {
+
+constexpr int kLines = 1000;
+
+class TQuietProg : public TFSLumaraProg {
+ public:
+  TQuietProg() : TFSLumaraProg("fslumara", 1, argv_) { SetMessages(kMessageTable); }
+  void WriteText(const std::string&) override {}
+  void WriteLine(const std::string&) override {}
+  void WriteEmptyLine() override {}
+
+ private:
+  static inline char name_[] = "fslumara";
+  static inline char* argv_[] = {name_, nullptr};
+};
+
+class TBenchConfigurator : public TFsTessaro {
+ public:
+  explicit TBenchConfigurator(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {
+    FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
+  }
+};
+
+void BM_BatchOfInserts(benchmark::State& state) {
+  TTempWorkingFolder tmp;
+  std::string batch;
+  for (int i = 1; i <= kLines; ++i) {
+    const std::string name = "Field " + std::to_string(i);
+    std::filesystem::create_directories(tmp.HostPath("sim/Addon Scenery/" + name + "/scenery"));
+    batch += "-i \"%a\\" + name + "\" \"" + name + "\" -1\r\n";
+  }
+  tmp.WriteFile("inserts.txt", batch);
+  const std::string sim = tmp.WinPath("sim\\");
+
+  int entries = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TQuietProg prog;
+    auto cfg = std::make_unique<TBenchConfigurator>(&prog);
+    cfg->FSimFolder = sim;
+    cfg->FCfgFileName = sim + "scenery.cfg";
+    prog.FConfigurator = std::move(cfg);
+    prog.FLibraryFile = sim + "scenery.cfg";
+    prog.InitPathVariables();
+    prog.FBatchMode = true;
+    prog.FBatchFile = tmp.WinPath("inserts.txt");
+    state.ResumeTiming();
+
+    prog.RunBatchFile();
+    prog.SaveIfModified(std::string());
+    entries = prog.FConfigurator->FSections.Count();
+  }
+  state.counters["entries"] = entries;
+}
+BENCHMARK(BM_BatchOfInserts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
