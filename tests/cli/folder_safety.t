@@ -1,0 +1,126 @@
+The scenery folder commands at their edges: each copy mode against existing files, and what
+"-c", "-r", "-rf", "-i+" and "-i-" refuse to do.
+
+  $ . "$TESTDIR/setup.sh"
+  $ use_prefix fsx
+  $ cd "$FSX_DIR"
+  $ sim_folders "$FSX_DIR" 'Scenery\World' 'Addon Scenery\Lake'
+  $ echo base > 'Addon Scenery/base.txt'
+  $ echo lake > 'Addon Scenery/Lake/scenery/lake.bgl'
+  $ cfg '[General]' 'Title=FS Scenery' 'Description=FSX' 'Clean_on_Exit=TRUE' '' \
+  >   '[Area.001]' 'Title=World' 'Local=Scenery\World' 'Layer=1' 'Active=TRUE' 'Required=TRUE' '' \
+  >   '[Area.002]' 'Title=Addon' 'Local=Addon Scenery' 'Layer=2' 'Active=TRUE' 'Required=FALSE' '' \
+  >   '[Area.003]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=3' 'Active=TRUE' 'Required=FALSE' '' \
+  >   > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+  $ src="$WINEPREFIX/drive_c/Install/Field"
+  $ mkdir -p "$src/scenery" && printf new > "$src/scenery/old.bgl" && printf new > "$src/scenery/new.bgl"
+  $ printf new > "$src/scenery/same.bgl" && printf new > "$src/scenery/absent.bgl"
+  $ touch -d '2020-06-01 12:00' "$src"/scenery/*.bgl
+  $ target() {
+  >   rm -rf "Addon Scenery/Field" && mkdir -p "Addon Scenery/Field/scenery/empty"
+  >   for f in old new same extra; do printf old > "Addon Scenery/Field/scenery/$f.bgl"; done
+  >   touch -d '2020-01-01 12:00' 'Addon Scenery/Field/scenery/old.bgl'
+  >   touch -d '2021-01-01 12:00' 'Addon Scenery/Field/scenery/new.bgl'
+  >   touch -d '2020-06-01 12:00' 'Addon Scenery/Field/scenery/same.bgl'
+  > }
+  $ contents() { for f in absent old same new extra; do printf '%s=%s ' $f "$(cat "Addon Scenery/Field/scenery/$f.bgl" 2>/dev/null || echo -)"; done; echo; }
+
+Mode 0 copies only what is missing, 1 overwrites everything, 2 keeps a target newer than
+its source, 3 first deletes every file of the destination (its folders stay). One dot per
+file copied or deleted, then a line end.
+
+  $ for mode in 0 1 2 3; do target; fsl -c 'C:\Install\Field' '%a\Field' $mode | tail -n +2; contents; done
+  .
+  absent=new old=old same=old new=old extra=old 
+  ....
+  absent=new old=new same=new new=new extra=old 
+  ...
+  absent=new old=new same=new new=old extra=old 
+  ........
+  absent=new old=new same=new new=new extra=- 
+  $ test -d 'Addon Scenery/Field/scenery/empty' && echo kept
+  kept
+  $ stat -c %y 'Addon Scenery/Field/scenery/absent.bgl' | cut -c1-16
+  2020-06-01 12:00
+
+A missing destination is made with all its parents.
+
+  $ fsl -c 'C:\Install\Field' 'C:\Deep\Down\Field' 1 | tail -n +2
+  ....
+  $ ls "$WINEPREFIX/drive_c/Deep/Down/Field/scenery"
+  absent.bgl
+  new.bgl
+  old.bgl
+  same.bgl
+
+No copy without a destination, and none between folders that overlap: mode 3 would delete
+the source first, and a destination inside the source would be copied into itself.
+
+  $ fsl -c 'C:\Install\Field' '' 1 | tail -n +2
+   No destination folder given - nothing copied!
+  $ fsl -c 'C:\Install\Field' 'c:\install\FIELD\' 3 | tail -n +2
+   Source and destination folders overlap - nothing copied!
+  $ fsl -c 'C:\Install\Field' 'C:\Install\Field\scenery\copy' 1 | tail -n +2
+   Source and destination folders overlap - nothing copied!
+  $ fsl -c 'C:\Install\Field\scenery' 'C:\Install' 3 | tail -n +2
+   Source and destination folders overlap - nothing copied!
+  $ ls "$src/scenery"
+  absent.bgl
+  new.bgl
+  old.bgl
+  same.bgl
+
+"-r" leaves the area of the Addon Scenery folder itself alone, and a required area; "-rf"
+of a folder that no area uses removes nothing. The library is never rewritten by them.
+
+  $ fsl -r 2 | tail -n +2
+  $ fsl -r 1 | tail -n +2
+  $ fsl -rf 'Addon Scenery\Field' | tail -n +2
+  $ ls 'Addon Scenery' 'Addon Scenery/Field/scenery' 'Scenery/World'
+  Addon Scenery:
+  Field
+  Lake
+  base.txt
+  
+  Addon Scenery/Field/scenery:
+  absent.bgl
+  empty
+  new.bgl
+  old.bgl
+  same.bgl
+  
+  Scenery/World:
+  scenery
+  $ cmp before.cfg "$FSX_CFG"
+
+"-i+" twice with one title: the second finds the backup and changes nothing. "-i+" of a
+folder already in the library deletes its fresh backup again and saves nothing. "-i-" of a
+title that no area has touches no file.
+
+  $ fsl -i+ 'Addon Scenery\Field' 'My Field' | tail -n +2
+  $ cp "$FSX_CFG" inserted.cfg
+  $ fsl -i+ 'Addon Scenery\Lake' 'My Field' | tail -n +2
+  $ cmp inserted.cfg "$FSX_CFG"
+  $ fsl -i+ 'Addon Scenery\Lake' 'Lake again' | tail -n +2
+  $ cmp inserted.cfg "$FSX_CFG"
+  $ fsl -i- 'Nobody' | tail -n +2
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery_CFG_Before_My_Field.cfg
+
+A title that a file name cannot hold still gives a backup beside scenery.cfg; "-i-" finds it
+by the same name.
+
+  $ fsl -i+ 'C:\Deep\Down\Field' 'Europe/Paris: "Orly"' | tail -n +2
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery_CFG_Before_Europe_Paris___Orly_.cfg
+  scenery_CFG_Before_My_Field.cfg
+  $ fsl -i- 'Europe/Paris: "Orly"' | tail -n +2
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery_CFG_Before_My_Field.cfg
+  $ grep -c 'Title=Europe' "$FSX_CFG"
+  0
+  [1]
