@@ -133,18 +133,24 @@ and "-kl" with an existing file change nothing.
   [2]
   $ cmp before.cfg "$FSX_CFG"
 
-Each option takes its own number of words; "-bu" takes any. Listed here: the numbers of
-arguments with which each option passes the word count (words of 1, so that numbers pass).
+Each option takes its own number of words; "-bu" takes any. All of them typed at the
+console prompt (one run: it reports each refused line at once), each option with none to
+three arguments of 1 (so that numbers pass); listed for each option are the numbers of
+arguments with which it passes the word count. "-p 1" then waits for a line, and "-kq",
+typed last, leaves console mode.
 
   $ mkdir Words && cd Words
+  $ lines=()
   $ for o in -g -f -s -md -mu -i -d -di -a -t -c -r -ia -x -ft -dt -b -bu -rf -v- -v+ -p -il \
-  >     -vl -gc -sg -sa -gu -gd -gr -ca -cs -ta -gf -sc -k -kq -ks -kl -ka -aa -ag -as -i+ -i-; do
-  >   counts=
-  >   for args in '' '1' '1 1' '1 1 1'; do
-  >     [ "$(usage $o $args </dev/null)" = 0 ] && counts="$counts $(echo $args | wc -w)"
-  >   done
-  >   echo "$o:$counts"
+  >     -vl -gc -sg -sa -gu -gd -gr -ca -cs -ta -gf -sc -k -ks -kl -ka -aa -ag -as -i+ -i- -kq; do
+  >   for args in '1 1 1' '1 1' '1' ''; do lines+=("$o $args"); done
   > done
+  $ for l in "${lines[@]}"; do echo "$l"; [ "$l" = '-p 1' ] && echo; done | fsl -k |
+  >   awk -v RS=' > ' 'NR > 1 { print index($0, "Usage:") ? "refused" : "accepted" }' > verdicts.txt
+  $ printf '%s\n' "${lines[@]}" | paste -d' ' - verdicts.txt | awk '
+  >   !($1 in counts) { order[++n] = $1; counts[$1] = "" }
+  >   $NF == "accepted" { counts[$1] = " " (NF - 2) counts[$1] }
+  >   END { for (i = 1; i <= n; i++) print order[i] ":" counts[order[i]] }'
   -g: 0
   -f: 2
   -s: 0
@@ -181,7 +187,6 @@ arguments with which each option passes the word count (words of 1, so that numb
   -gf: 1
   -sc: 0
   -k: 0
-  -kq: 0
   -ks: 1
   -kl: 1
   -ka: 1
@@ -190,3 +195,4 @@ arguments with which each option passes the word count (words of 1, so that numb
   -as: 2
   -i+: 2
   -i-: 1
+  -kq: 0
