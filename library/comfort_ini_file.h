@@ -10,7 +10,7 @@
 class TComfortINIFile {
  public:
   // Loads |file_name| when it exists; a missing file gives no sections. A file that exists
-  // but cannot be read throws EFOpenError.
+  // but cannot be read throws EFOpenError. An empty name loads nothing (for LoadFromText).
   TComfortINIFile(const std::string& file_name, bool convert_utf8);
   virtual ~TComfortINIFile();
   TComfortINIFile(const TComfortINIFile&) = delete;

@@ -100,6 +100,16 @@ int TFSLumara::CompareLayerNumbers(const TStringList& list, int index1, int inde
   return static_cast<int>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
 }
 
+bool TFSLumara::InLayerOrder() const {
+  if (FSections.Count() == 0 || FSections.IndexOf("General") != 0) return false;
+  for (int i = 0; i < FSections.Count(); ++i) {
+    // Without every record the comparer is no order, and only the sort itself can tell.
+    if (Layer(i) == nullptr) return false;
+    if (i > 0 && Layer(i - 1)->FLayer > Layer(i)->FLayer) return false;
+  }
+  return true;
+}
+
 void TFSLumara::SortAreas() {
   FSections.CustomSort(&TFSLumara::CompareLayerNumbers);
   int general = FSections.IndexOf("General");

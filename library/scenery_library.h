@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/string_list.h"
 #include "library/scenery_layer.h"
@@ -62,6 +63,12 @@ class TFSLumara : public TObject {
  private:
   // Builds the library from a loaded engine (the steps shared by both loads).
   void LoadFromEngine(const TComfortINIFile& ini);
+  // The positions of FSections in the order SortSections gives them.
+  std::vector<int> NameOrder() const;
+  // The text of the sections at |order|'s positions, in that order.
+  std::string BuildText(const std::vector<int>& order) const;
+  // True when SortAreas would leave the list as it is.
+  bool InLayerOrder() const;
   // Remembers the layer of the area at |index| (-1: none), activating it when asked.
   int32_t TakeFoundLayer(int index, bool activate);
 };

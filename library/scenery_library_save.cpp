@@ -1,5 +1,6 @@
 #include "library/scenery_library.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/ansi_text.h"
@@ -43,16 +44,32 @@ void AppendNumber(std::string& out, const char* key, int32_t value) {
 
 }  // namespace
 
-void TFSLumara::SortSections() {
+std::vector<int> TFSLumara::NameOrder() const {
+  const int count = FSections.Count();
   // Each name upper-cased once: comparing those byte by byte gives the order CompareText
   // gives, without folding the case again in every comparison.
   std::vector<std::string> keys;
-  keys.reserve(FSections.Count());
-  for (int i = 0; i < FSections.Count(); ++i) keys.push_back(AnsiUpperCase(FSections.Strings(i)));
-  FSections.CustomSort(
-      [&keys](const TStringList&, int a, int b) { return keys[a].compare(keys[b]); });
-  int general = FSections.IndexOf("General");
-  if (general > 0) FSections.Move(general, 0);
+  keys.reserve(count);
+  for (int i = 0; i < count; ++i) keys.push_back(AnsiUpperCase(FSections.Strings(i)));
+  std::vector<int> order(count);
+  for (int i = 0; i < count; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+  // The first [General] in name order goes first.
+  for (int i = 0; i < count; ++i) {
+    if (SameText(FSections.Strings(order[i]), "General")) {
+      std::rotate(order.begin(), order.begin() + i, order.begin() + i + 1);
+      break;
+    }
+  }
+  return order;
+}
+
+void TFSLumara::SortSections() {
+  const std::vector<int> order = NameOrder();
+  std::vector<int> rank(order.size());
+  for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = static_cast<int>(i);
+  FSections.CustomSort([&rank](const TStringList&, int a, int b) { return rank[a] - rank[b]; });
 }
 
 bool TFSLumara::WriteSectionSkeleton(const std::string& file_name, const TStringList& sections) {
@@ -69,10 +86,16 @@ bool TFSLumara::WriteSectionSkeleton(const std::string& file_name, const TString
 }
 
 std::string TFSLumara::BuildText() const {
+  std::vector<int> order(FSections.Count());
+  for (int i = 0; i < FSections.Count(); ++i) order[i] = i;
+  return BuildText(order);
+}
+
+std::string TFSLumara::BuildText(const std::vector<int>& order) const {
   std::string out;
   // About 130 bytes per area in the libraries the simulators ship.
   out.reserve(static_cast<size_t>(FSections.Count()) * 160);
-  for (int i = 0; i < FSections.Count(); ++i) {
+  for (int i : order) {
     const std::string& name = FSections.Strings(i);
     out += '[';
     out += name;
@@ -104,23 +127,19 @@ std::string TFSLumara::BuildText() const {
 
 void TFSLumara::SaveToFile(const std::string& file_name) {
   const std::string& target = file_name.empty() ? FCfgFileName : file_name;
-  SortSections();
+  // The sections are written in name order ([General] first); the list itself keeps its
+  // order, and is put in layer order afterwards.
+  const std::string text = BuildText(NameOrder());
+  // The finished text replaces the file in one step, so that a failed or interrupted save
+  // leaves the old library in place.
+  std::string error;
+  const bool written = platform::ReplaceFileContents(target, text, &error);
+  if (written) FModified = false;
   try {
-    // The finished text replaces the file in one step, so that a failed or interrupted
-    // save leaves the old library in place.
-    std::string error;
-    if (!platform::ReplaceFileContents(target, BuildText(), &error)) {
-      throw EFCreateError("Cannot create file \"" + target + "\". " + error);
-    }
-  } catch (...) {
-    try {
-      SortAreas();
-    } catch (const EListError&) {
-      // A library without [General] cannot be put in layer order; the write error is the
-      // one to report.
-    }
-    throw;
+    if (!InLayerOrder()) SortAreas();
+  } catch (const EListError&) {
+    // A library without [General] has no layer order; a write error is the one to report.
+    if (written) throw;
   }
-  FModified = false;
-  SortAreas();
+  if (!written) throw EFCreateError("Cannot create file \"" + target + "\". " + error);
 }

@@ -120,14 +120,14 @@ TEST_F(ScenerySave, SavedTextLoadsToTheSameRecords) {
   AddGeneral(doc_);
   AddArea(doc_, "Area.001", "One", "Scenery\\World", 1, true, true);
   AddArea(doc_, "Area.002", "", "", -1, false, false);
-  doc_.SortAreas();
-  const auto before = Rows(doc_);
 
   doc_.SaveToFile(tmp_.WinPath("copy.cfg"));
-  EXPECT_EQ(Rows(doc_), before);
+  // Back in layer order, whatever order the list had before.
+  EXPECT_EQ(Names(doc_),
+            (std::vector<std::string>{"General", "Area.002", "Area.001", "Area.003"}));
   TTestLumara again;
   again.LoadFromFile(tmp_.WinPath("copy.cfg"));
-  EXPECT_EQ(Rows(again), before);
+  EXPECT_EQ(Rows(again), Rows(doc_));
   EXPECT_EQ(again.FMaxAreaNumber, 3);
 }
 
@@ -177,7 +177,6 @@ TEST_F(ScenerySave, AFailedWriteRaisesAndKeepsTheMarkAndLayerOrder) {
   AddGeneral(doc_);
   AddArea(doc_, "Area.001", "One", "A", 2);
   AddArea(doc_, "Area.002", "Two", "B", 1);
-  doc_.SortAreas();
   doc_.FModified = true;
   const std::string target = tmp_.WinPath("missing\\scenery.cfg");
   try {
