@@ -83,7 +83,7 @@ was; only the unfinished new file stays behind.
 (Under Wine the prefix's wineserver must not start under that limit: it writes the
 registry files when it ends.)
 
-  $ [ "$FSL_TARGET" != windows ] || { wineserver -w; wineserver -p30; }
+  $ [ "$FSL_TARGET" != windows ] || { wineserver -w; wineserver -p30 </dev/null >/dev/null 2>&1; }
   $ { (ulimit -f 2; fsl -a 3 >/dev/null 2>&1); } 2>/dev/null; echo "status $?"
   status 153
   $ cmp before.cfg "$FSX_CFG"
