@@ -76,6 +76,7 @@ TLine ScanLine(std::string_view text, size_t begin) {
     p += std::strcspn(text.data() + p, "\r\n=;#/\\");
     if (p >= n) break;
     const uint8_t c = kClasses.of[static_cast<unsigned char>(text[p])];
+    if (c == cPlain) continue;  // a NUL inside the text
     if (c == cLineEnd) break;
     if (c == cEqual) {
       if (line.equal == npos) line.equal = p;

@@ -35,7 +35,8 @@ class TFSLumara : public TObject {
   void ComputeMaxAreaNumber();
   void SortSections();
   bool WriteSectionSkeleton(const std::string& file_name, const TStringList& sections);
-  // The text SaveToFile writes for the sections in their current order.
+  // The scenery.cfg text of the sections in their current order (SaveToFile writes them
+  // in the order SortSections gives).
   std::string BuildText() const;
 
   int IndexOfLayer(int32_t layer);

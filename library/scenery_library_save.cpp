@@ -95,6 +95,8 @@ std::string TFSLumara::BuildText(const std::vector<int>& order) const {
   std::string out;
   // About 130 bytes per area in the libraries the simulators ship.
   out.reserve(static_cast<size_t>(FSections.Count()) * 160);
+  // Each entry is its own section, also when another has the same name (as after a load
+  // of repeated sections): nothing is merged or dropped.
   for (int i : order) {
     const std::string& name = FSections.Strings(i);
     out += '[';
