@@ -92,13 +92,12 @@ Parameters beyond the fourth are dropped: this "-i" runs as the four-word comman
 Without a library there is nothing to work on: no simulator installed, or no scenery.cfg
 where the simulator keeps it.
 
-  $ use_prefix none
-  $ cd "$FSX_DIR"
+  $ rm "$FSX_CFG"
   $ fsl -s
    Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
    Could not determine installed FS versions or 'scenery.cfg' location!
   
-  $ use_prefix fsx
+  $ use_prefix none
   $ cd "$FSX_DIR"
   $ fsl
    Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
