@@ -25,9 +25,13 @@ std::string WalkRoot(const std::string& folder, const std::string& sim_folder) {
 
 void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& destination,
                                   int mode) {
-  // An empty destination would be the root of the drive. Overlapping trees are refused
-  // too: mode 3 would delete the source before copying it, and a destination inside the
-  // source would be walked into while it fills.
+  // An empty folder argument would be the root of the current drive. Overlapping trees
+  // are refused too: mode 3 would delete the source before copying it, and a destination
+  // inside the source would be walked into while it fills.
+  if (source.empty()) {
+    FProgObj->WriteMsg(-1, "No source folder given - nothing copied!");
+    return;
+  }
   if (destination.empty()) {
     FProgObj->WriteMsg(-1, "No destination folder given - nothing copied!");
     return;

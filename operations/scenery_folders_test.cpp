@@ -171,6 +171,10 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
     EXPECT_EQ(prog.Take(), c.output) << "to " << c.destination;
     EXPECT_EQ(ReadBytes(src + marker), "SRC") << "to " << c.destination;
   }
+  // An empty source, the root of the current drive, is refused as such.
+  lib.CopySceneryFiles("", root + "fromroot", cmOverwrite);
+  EXPECT_EQ(prog.Take(), " No source folder given - nothing copied!\n");
+  EXPECT_FALSE(platform::DirectoryExists(root + "fromroot"));
   EXPECT_FALSE(platform::DirectoryExists(src + "sub\\copy"));
   // Had the empty destination been taken, the file would be in the drive's root.
   EXPECT_FALSE(platform::FileExists("\\" + marker));

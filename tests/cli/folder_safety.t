@@ -54,8 +54,9 @@ A missing destination is made with all its parents.
   old.bgl
   same.bgl
 
-No copy without a destination, and none between folders that overlap: mode 3 would delete
-the source first, and a destination inside the source would be copied into itself.
+No copy without a destination (it would be the root of the drive), and none between
+folders that overlap: mode 3 would delete the source first, and a destination
+inside the source would be copied into itself.
 
   $ fsl -c 'C:\Install\Field' '' 1 | tail -n +2
    No destination folder given - nothing copied!
