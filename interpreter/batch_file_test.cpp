@@ -1,3 +1,4 @@
+#include "frame/exceptions.h"
 #include "interpreter/testing/interpreter_fixture.h"
 
 namespace {
@@ -74,6 +75,29 @@ TEST_F(BatchFileTest, CommentRule) {
   for (const auto& [line, command] : cases) {
     EXPECT_EQ(TFSLumaraProg::StripComment(line), command) << line;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The file was there when the command was checked; when it cannot be opened any more, the
+// run fails instead of reporting an empty batch as done.
+TEST_F(BatchFileTest, BatchFileThatCannotBeOpenedFailsTheRun) {
+  prog_.FBatchMode = true;
+  prog_.FBatchFile = here_ + "gone.txt";
+  EXPECT_THROW(prog_.RunBatchFile(), EFOpenError);
+  EXPECT_EQ(prog_.Take(), " <67:" + here_ + "gone.txt>\n\n");
+}
+
+TEST_F(BatchFileTest, RunsTheLinesThatPassAndSkipsTheOthers) {
+  cfg_->AddArea("Area.001", "Lake", "Addon Scenery\\Lake", 1, false);
+  MakeFile("run.txt", "-t 1\r\nnope\r\n-b x\r\n  a 1 ; comment\r\n-t 1");
+  prog_.FBatchMode = true;
+  prog_.FBatchFile = here_ + "run.txt";
+  prog_.RunBatchFile();
+  EXPECT_EQ(prog_.Take(), " <67:" + here_ + "run.txt>\n\n <9:1>\n <8:1>\n");
+  EXPECT_TRUE(cfg_->Layer(1)->FActive);
 }
 
 }  // namespace

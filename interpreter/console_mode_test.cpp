@@ -1,3 +1,4 @@
+#include "frame/exceptions.h"
 #include "interpreter/testing/interpreter_fixture.h"
 
 namespace {
@@ -52,6 +53,15 @@ TEST_F(ConsoleListTest, ListOptionsDoNothingOutsideConsoleMode) {
   EXPECT_EQ(RunLine("-ks out.txt"), 0);
   EXPECT_EQ(RunLine("-ka out.txt"), 0);
   EXPECT_FALSE(Exists("out.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleListTest, ListThatCannotBeWrittenFailsTheRun) {
+  EXPECT_THROW(RunLine("-ks \"No Folder\\list.txt\""), EFCreateError);
+  EXPECT_THROW(RunLine("-ka \"No Folder\\list.txt\""), EFCreateError);
 }
 
 }  // namespace
