@@ -7,6 +7,17 @@
 export WINEDEBUG=-all
 FSL_DATA="$TESTDIR/data"
 
+# A prefix's wineserver outlives the program by a few seconds and keeps writing into the
+# prefix; it must be gone before cram removes the transcript's temporary folder.
+_fsl_stop_wine() {
+  if [ -n "${WINEPREFIX:-}" ] && command -v wineserver >/dev/null; then
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1
+  fi
+  return 0
+}
+trap _fsl_stop_wine EXIT
+
 # fsl WORDS...: runs the program. The Windows build writes the OEM code page with CR LF;
 # its output is turned into UTF-8 with LF so that one transcript serves both builds.
 fsl() {
@@ -33,6 +44,7 @@ _fsl_from_console() {
 use_prefix() {
   local src="$FSL_PREFIXES/scenarios/$1"
   [ -d "$src" ] || { echo "no scenario $1" >&2; return 1; }
+  _fsl_stop_wine
   export WINEPREFIX="$CRAMTMP/prefix-$1-$$"
   rm -rf "$WINEPREFIX"
   # The prefix's system files are shared; what a run may change is copied.
