@@ -56,6 +56,11 @@ void TFSLumaraProg::Execute() {
   }
 }
 
+const std::string& TFSLumaraProg::SimFolder() const {
+  static const std::string kNone;
+  return FConfigurator ? FConfigurator->FSimFolder : kNone;
+}
+
 void TFSLumaraProg::SaveIfModified(const std::string& file_name) {
   if (FConfigurator && FConfigurator->FModified) FConfigurator->SaveToFile(file_name);
 }

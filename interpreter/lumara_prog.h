@@ -50,7 +50,7 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   void LoadConsoleCommands();
   void AppendConsoleCommands();
 
-  // The simulator folder of the loaded library (ends with ""), or empty.
+  // The simulator folder of the loaded library (ends with a backslash), or empty.
   const std::string& SimFolder() const;
 
   std::unique_ptr<TFsTessaro> FConfigurator;

@@ -6,7 +6,6 @@
 #include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
 #include "interpreter/lumara_prog.h"
-#include "operations/tessaro.h"
 #include "platform/console.h"
 #include "platform/system.h"
 
@@ -40,11 +39,6 @@ std::string ReadAnswer() {
 }
 
 }  // namespace
-
-const std::string& TFSLumaraProg::SimFolder() const {
-  static const std::string kNone;
-  return FConfigurator ? FConfigurator->FSimFolder : kNone;
-}
 
 void TFSLumaraProg::InitPathVariables() {
   const std::string& sim = SimFolder();
