@@ -149,9 +149,11 @@ bool TryStrToInt(std::string_view s, int32_t* value) {
     if (v > 0xFFFFFFFFLL) return false;
   }
   if (base == 16) {
-    // Hexadecimal covers the full 32 bits, as two's complement.
-    int32_t r = static_cast<int32_t>(static_cast<uint32_t>(v));
-    *value = negative ? -r : r;
+    // Hexadecimal covers the full 32 bits, as two's complement; negating in unsigned
+    // arithmetic keeps "-0x80000000" defined.
+    uint32_t u = static_cast<uint32_t>(v);
+    if (negative) u = 0u - u;
+    *value = static_cast<int32_t>(u);
     return true;
   }
   if (negative) v = -v;
