@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Keeps the manual and the man page in step with the program:
+#   check-docs.sh OPTION_TABLE MANUAL MAN_PAGE VERSION
+# - the manual's option table lists every option of the program's table, in its order, with
+#   its number of words;
+# - the man page has an entry for every option;
+# - every example of the man page is a command that the manual runs;
+# - the man page names the version.
+set -euo pipefail
+table=$1 manual=$2 man=$3 version=$4
+status=0
+fail() { echo "$*" >&2; status=1; }
+
+# Rows of the program's table: {"-f", 3, akPathSwitch}, however they are laid out.
+program=$(grep -o '{"-[^"]*", [0-9]*' "$table" | sed 's/{"\([^"]*\)", \([0-9]*\)/\1 \2/')
+[ "$(wc -l <<<"$program")" -eq 45 ] || fail "$table: expected 45 options, found $(wc -l <<<"$program")"
+
+# Rows of the manual's table: | 1 | `-f` | 3 | ...
+documented=$(sed -n 's/^| [0-9]* | `\([^`]*\)` | \([0-9]*\) |.*/\1 \2/p' "$manual")
+diff <(echo "$program") <(echo "$documented") >&2 ||
+  fail "$manual: the option table differs from the program's (< program, > manual)"
+
+# Man page entries: the first word of the line after each .TP in the OPTIONS section.
+entries=$(awk '/^\.SH/ { options = ($0 ~ /^\.SH OPTIONS/) }
+  options && tp && /^\.BI? / { print $2 } { tp = ($0 == ".TP") }' "$man" | sed 's/\\-/-/g')
+diff <(cut -d' ' -f1 <<<"$program" | sort) <(sort <<<"$entries") >&2 ||
+  fail "$man: the option entries differ from the program's options (< program, > man page)"
+
+# Examples of the man page, as the manual types them (alone or before "; more commands").
+while IFS= read -r example; do
+  grep -F "    \$ $example" "$manual" | cut -c7- |
+    grep -qxE "$(sed 's/[][\\.*^$+?(){}|/]/\\&/g' <<<"$example")( *;.*)?" ||
+    fail "$man: example not run by the manual: $example"
+done < <(awk '/^\.SH/ { examples = ($0 ~ /^\.SH EXAMPLES/) }
+  examples && tp && /^\.B / { sub(/^\.B /, ""); print } { tp = ($0 == ".TP") }' "$man" |
+  sed -e "s/\\\\(aq/'/g" -e 's/\\e/\\/g' -e 's/\\-/-/g')
+
+grep -q "^\.TH FSLUMARA 1 .*\"fslumara $version\"" "$man" || fail "$man: .TH does not name version $version"
+exit $status
