@@ -106,9 +106,12 @@ bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& 
   // The backup is the file on disk, taken before this insertion; an existing backup of
   // the same title means that scenery is already installed.
   if (!FileCopy(FCfgFileName, backup, true)) return false;
+  // A rejected insertion takes back only its own traces: the mark keeps whatever earlier
+  // commands of a batch changed, so their changes are still saved.
+  const bool modified_before = FModified;
   if (InsertLayer(path, title, -1) >= 0) return true;
   platform::DeleteFile(backup);
-  FModified = false;
+  FModified = modified_before;
   return false;
 }
 

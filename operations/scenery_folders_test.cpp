@@ -310,11 +310,17 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
 TEST_F(SceneryFoldersTest, InsertOfAKnownFolderDeletesItsBackupAndSavesNothing) {
   MakeSceneryFolder("Addon Scenery\\Old");
   AddArea(1, "Addon Scenery\\Old");
-  lib.FModified = true;
+  lib.FModified = false;
 
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Old", "Old again"));
   EXPECT_EQ(lib.FSections.Count(), 2);
   EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
+
+  // What an earlier command of the same batch changed is still saved afterwards.
+  lib.FModified = true;
+  EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Old", "Old again"));
+  EXPECT_TRUE(lib.FModified);
   EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
 }
 

@@ -207,3 +207,21 @@ The values are asked for before the batch file is looked for.
     Enter scenery title [New scenery]:                 
     Batch file does not exist!
   
+
+A rejected "-i+" (its folder is in the library already) takes back only its own backup:
+what the lines before it changed is still saved at the end.
+
+  $ library > "$FSX_CFG"
+  $ cfg '-a 2' '-i+ "Addon Scenery\Lake" "Lake again"' > reinstall.txt
+  $ fsl -b reinstall.txt
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   Processing batch file 'C:\FSX\reinstall.txt'...
+  
+   Activating layer 2...
+   Inserting layer from Addon Scenery\Lake...
+  $ layers
+  1 World TRUE
+  2 Lake TRUE
+  $ ls "$(dirname "$FSX_CFG")" | grep -c 'Lake_again'
+  0
+  [1]
