@@ -26,11 +26,13 @@ set(FSL_PACKAGE_MAINTAINER "The fslumara developers <maintainers@fslumara.invali
 set(CPACK_PACKAGE_CONTACT ${FSL_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Maintains the scenery library (scenery.cfg) of the FS9 and FSX flight simulators")
-set(CPACK_PACKAGE_DESCRIPTION
-    "fslumara adds, removes, reorders, activates and checks the scenery areas of a flight\
- simulator's scenery.cfg, copies scenery folders into place and takes them out again, and\
- saves and restores whole configurations; one command per run, batch files or an\
- interactive console mode. This build works on a Wine prefix (WINEPREFIX).")
+# Line ends kept short for the Debian control file, which shows them as they are.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "fslumara adds, removes, reorders, activates and checks the scenery areas of a\n"
+  "flight simulator's scenery.cfg, copies scenery folders into place and takes them\n"
+  "out again, and saves and restores whole configurations: one command per run, batch\n"
+  "files or an interactive console mode. The Linux build works on the Wine prefix\n"
+  "that holds the simulator.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES TRUE)
 
@@ -42,9 +44,6 @@ else()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # Debian's description: the summary line, then the long text indented by one blank.
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n ${CPACK_PACKAGE_DESCRIPTION}")
   find_program(FSL_DPKG_SHLIBDEPS dpkg-shlibdeps)
   if(FSL_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

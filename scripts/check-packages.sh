@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Builds the packages of the given build folders with CPack and checks what they hold:
+#   scripts/check-packages.sh [BUILD_DIR...]      (default: build/native build/windows)
+# A Linux build makes a .tar.gz and a .deb: both must hold exactly the program, the man page,
+# the manual, the README and the licence; the .deb must carry its control fields, unpack with
+# dpkg -x and its program must show the package's version in its banner. A Windows build
+# makes a .zip with fslumara.exe, the manual, the README and the licence.
+# Without arguments a missing build/windows is skipped, except with CI=true.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+status=0
+fail() { echo "  FAIL: $*" >&2; status=1; }
+
+# same_list NAME EXPECTED ACTUAL: the two lists, sorted, are equal.
+same_list() {
+  if ! diff <(sort <<<"$2") <(sort <<<"$3") >/dev/null; then
+    fail "$1 holds other files than expected (< expected, > found):"
+    diff <(sort <<<"$2") <(sort <<<"$3") >&2 || true
+  fi
+}
+
+# cpack_var DIR NAME: a variable of the build's CPack configuration.
+cpack_var() {
+  sed -n "s/^set($2 \"\\(.*\\)\")$/\\1/p" "$1/CPackConfig.cmake"
+}
+
+check_linux() {
+  local dir=$1 out=$2 version=$3 tmp
+  local top="fslumara-$version-Linux"
+  local tgz="$out/$top.tar.gz" deb="$out/fslumara_${version}_amd64.deb"
+  local docs='share/doc/fslumara/LICENSE
+share/doc/fslumara/README.md
+share/doc/fslumara/docs/manual.md
+share/man/man1/fslumara.1'
+
+  if [ -f "$tgz" ]; then
+    same_list "$tgz" "$(printf '%s\n' bin/fslumara "$docs" | sed "s|^|$top/|")" \
+      "$(tar -tzf "$tgz" | grep -v '/$')"
+  else
+    fail "no $tgz"
+  fi
+
+  [ -f "$deb" ] || { fail "no $deb"; return; }
+  local field want
+  for field in Package:fslumara Version:"$version" Section:utils Architecture:amd64; do
+    want=${field#*:}
+    [ "$(dpkg-deb -f "$deb" "${field%%:*}")" = "$want" ] || fail "$deb: ${field%%:*} is not $want"
+  done
+  for field in Maintainer Description Depends; do
+    [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "$deb: no $field"
+  done
+  same_list "$deb" "$(printf '%s\n' bin/fslumara "$docs" | sed 's|^|./usr/|')" \
+    "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }')"
+
+  # Installed into a throwaway root: the files are the sources' and the program runs.
+  tmp=$(mktemp -d)
+  dpkg -x "$deb" "$tmp/root"
+  cmp -s "$tmp/root/usr/share/doc/fslumara/docs/manual.md" docs/manual.md ||
+    fail "$deb: the manual is not docs/manual.md"
+  cmp -s "$tmp/root/usr/share/man/man1/fslumara.1" docs/fslumara.1 ||
+    fail "$deb: the man page is not docs/fslumara.1"
+  mkdir "$tmp/prefix" "$tmp/work"
+  local banner
+  banner=$(cd "$tmp/work" && WINEPREFIX="$tmp/prefix" "$tmp/root/usr/bin/fslumara" </dev/null | sed -n 1p)
+  case $banner in
+    *" V$version - "*) ;;
+    *) fail "$deb: the program's banner does not show version $version: $banner" ;;
+  esac
+  rm -rf "$tmp"
+}
+
+check_windows() {
+  local dir=$1 out=$2 version=$3
+  local top="fslumara-$version-win64" zip="$out/fslumara-$version-win64.zip"
+  [ -f "$zip" ] || { fail "no $zip"; return; }
+  same_list "$zip" "$(printf '%s\n' bin/fslumara.exe README.md LICENSE.txt docs/manual.md |
+    sed "s|^|$top/|")" "$(python3 -m zipfile -l "$zip" | awk 'NR > 1 { print $1 }' | grep -v '/$')"
+  python3 - "$zip" "$top" <<'EOF' || fail "$zip: fslumara.exe is no Windows program or the manual differs"
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+top = sys.argv[2]
+assert z.read(top + "/bin/fslumara.exe")[:2] == b"MZ"
+assert z.read(top + "/docs/manual.md") == open("docs/manual.md", "rb").read()
+EOF
+}
+
+check_build() {
+  local dir=$1
+  echo "== packages of $dir"
+  [ -f "$dir/CPackConfig.cmake" ] || { fail "$dir is no configured build folder"; return; }
+  cmake --build "$dir" --target fslumara >/dev/null
+  local out="$dir/packages" version generators
+  rm -rf "$out"
+  if ! cpack --config "$dir/CPackConfig.cmake" -B "$out" >"$dir/cpack.log" 2>&1; then
+    cat "$dir/cpack.log" >&2
+    fail "cpack failed in $dir"
+    return
+  fi
+  version=$(cpack_var "$dir" CPACK_PACKAGE_VERSION)
+  generators=$(cpack_var "$dir" CPACK_GENERATOR)
+  case $generators in
+    ZIP) check_windows "$dir" "$out" "$version" ;;
+    "TGZ;DEB") check_linux "$dir" "$out" "$version" ;;
+    *) fail "$dir: unexpected generators $generators" ;;
+  esac
+  ls "$out" | grep -v '^_CPack_Packages$' | sed 's/^/  /'
+}
+
+if [ $# -gt 0 ]; then
+  for dir in "$@"; do check_build "$dir"; done
+else
+  check_build build/native
+  if [ -f build/windows/CPackConfig.cmake ]; then
+    check_build build/windows
+  elif [ "${CI:-}" = true ]; then
+    fail "build/windows is not configured: the Windows package cannot be checked"
+  else
+    echo "== build/windows is not configured: the Windows package is not checked"
+  fi
+fi
+[ $status = 0 ] && echo "packages OK"
+exit $status
