@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the checks of .clang-tidy over the sources of a native build, with its
+# compile_commands.json, and fails on any finding:
+#   scripts/check-tidy.sh [BUILD_DIR]        (default build/native)
+# When the build has no compile_commands.json yet, it is configured again to write one. The
+# Windows platform layer is not in a native build and is not checked.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+build=${1:-build/native}
+clang_tidy=${CLANG_TIDY:-clang-tidy}
+command -v "$clang_tidy" >/dev/null || { echo "$clang_tidy is not installed" >&2; exit 1; }
+
+if [ ! -f "$build/compile_commands.json" ]; then
+  if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  else
+    cmake --preset native -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  fi
+fi
+
+# The tracked sources that the build compiles.
+mapfile -t files < <(comm -12 \
+  <(python3 -c 'import json, sys; print("\n".join(e["file"] for e in json.load(open(sys.argv[1]))))' \
+      "$build/compile_commands.json" | sort -u) \
+  <(git ls-files '*.cpp' | sed "s|^|$root/|" | sort))
+[ ${#files[@]} -gt 0 ] || { echo "no sources in $build/compile_commands.json" >&2; exit 1; }
+
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+# Findings make clang-tidy fail (WarningsAsErrors); what it could not check is told apart below.
+printf '%s\n' "${files[@]}" |
+  xargs -P "$(nproc)" -n 4 "$clang_tidy" -p "$build" --quiet >"$out" 2>"$err" || true
+if grep -q 'Error while processing\|error: unable to\|LLVM ERROR\|Stack dump' "$err"; then
+  cat "$err" >&2
+  echo "clang-tidy could not check every file" >&2
+  exit 1
+fi
+
+# A header's finding is reported once per file that includes it: each is listed once.
+findings=$(grep -E '^/.*: (warning|error): ' "$out" | sed -e "s|^$root/||" -e 's/,-warnings-as-errors\]$/]/' |
+  sort -u || true)
+if [ -n "$findings" ]; then
+  echo "$findings"
+  echo
+  echo "Findings by check:"
+  grep -o '\[[a-z.-]*\(,[a-z.-]*\)*\]$' <<<"$findings" | sort | uniq -c | sort -rn
+  echo "$(wc -l <<<"$findings") findings in ${#files[@]} files"
+  exit 1
+fi
+echo "clang-tidy: no findings in ${#files[@]} files"
