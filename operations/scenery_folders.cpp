@@ -37,7 +37,11 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
     return;
   }
   TFSCfgFileOpSearch search(FProgObj);
-  search.FSourceRoot = WalkRoot(source, FSimFolder);
+  // The command's check found a relative source below the current folder; copy that one,
+  // not a folder of the same name below the simulator (which may not exist at all).
+  search.FSourceRoot = IsRelativePath(source) && platform::DirectoryExists(source)
+                           ? IncludeTrailingDelimiter(platform::FullPathName(source))
+                           : WalkRoot(source, FSimFolder);
   search.FTargetRoot = WalkRoot(destination, FSimFolder);
   const std::string full_source = platform::FullPathName(search.FSourceRoot);
   const std::string full_target = platform::FullPathName(search.FTargetRoot);

@@ -76,6 +76,19 @@ class SceneryFoldersTest : public testing::Test {
 
 // --- "-c" -------------------------------------------------------------------------------
 
+TEST_F(SceneryFoldersTest, RelativeSourceIsTakenFromTheCurrentFolderWhereItWasFound) {
+  // The temporary folder is the current folder; the simulator has no "Here".
+  MakeFolder(root + "Here");
+  MakeFolder(root + "Here\\scenery");
+  WriteFile(root + "Here\\scenery\\a.bgl", "SRC", kSomeTime);
+
+  lib.CopySceneryFiles("Here", "Addon Scenery\\Here", cmOverwrite);
+
+  EXPECT_EQ(prog.Take(), ".\n");
+  EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\Here\\scenery\\a.bgl"), "SRC");
+  EXPECT_FALSE(platform::DirectoryExists(sim + "Here"));
+}
+
 TEST_F(SceneryFoldersTest, CopyModesAgainstAbsentOlderEqualAndNewerTargets) {
   struct Case {
     int mode;

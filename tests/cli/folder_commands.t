@@ -29,6 +29,17 @@ line end. A relative target lies below the simulator folder.
   Addon Scenery/Field/b.txt
   Addon Scenery/Field/scenery/a.bgl
 
+A relative source is the folder that the check found, below the current folder.
+
+  $ mkdir -p "$install/Meadow/scenery" && echo m > "$install/Meadow/scenery/m.bgl"
+  $ cd "$install"
+  $ fsl -c Meadow 'Addon Scenery\Meadow' 1 | tail -n +2
+  .
+  $ cd "$FSX_DIR"
+  $ find 'Addon Scenery/Meadow' -type f
+  Addon Scenery/Meadow/scenery/m.bgl
+  $ rm -r 'Addon Scenery/Meadow'
+
 "-i+" inserts the copied folder as a layer and keeps a backup of scenery.cfg as it was;
 "-i-" deletes the layer by its title, with its backup.
 
