@@ -35,8 +35,8 @@ class TFSRegistry : public TRegistry {
   using RegistryFactory = std::function<std::unique_ptr<platform::Registry>()>;
   static void UseRegistryForTesting(RegistryFactory factory);
 
-  std::string FFS9Path;  // ends with "\" when not empty
-  std::string FFSXPath;  // ends with "\" when not empty
+  std::string FFS9Path;        // ends with "\" when not empty
+  std::string FFSXPath;        // ends with "\" when not empty
   std::bitset<256> FVersions;  // 9 and/or 10
 
  private:

@@ -38,12 +38,24 @@ struct IntCase {
 
 TEST(AnsiTextTest, WholeNumbers) {
   const IntCase cases[] = {
-      {"0", true, 0},         {"-1", true, -1},      {"+7", true, 7},
-      {"0xA", true, 10},      {"0X1f", true, 31},    {"$10", true, 16},
-      {"2147483647", true, 2147483647}, {"2147483648", false, 0},
-      {"-2147483648", true, INT32_MIN}, {"", false, 0}, {"-", false, 0},
-      {"0x", false, 0},       {"-0x80000000", true, INT32_MIN}, {"0xFFFFFFFF", true, -1},       {"1.5", false, 0},     {" 1", false, 0},
-      {"abc", false, 0},      {"12a", false, 0},
+      {"0", true, 0},
+      {"-1", true, -1},
+      {"+7", true, 7},
+      {"0xA", true, 10},
+      {"0X1f", true, 31},
+      {"$10", true, 16},
+      {"2147483647", true, 2147483647},
+      {"2147483648", false, 0},
+      {"-2147483648", true, INT32_MIN},
+      {"", false, 0},
+      {"-", false, 0},
+      {"0x", false, 0},
+      {"-0x80000000", true, INT32_MIN},
+      {"0xFFFFFFFF", true, -1},
+      {"1.5", false, 0},
+      {" 1", false, 0},
+      {"abc", false, 0},
+      {"12a", false, 0},
   };
   for (const auto& c : cases) {
     int32_t v = 0;

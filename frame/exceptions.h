@@ -16,9 +16,9 @@ class Exception : public std::runtime_error {
   const char* class_name_;
 };
 
-#define FSL_DECLARE_EXCEPTION(Name)                                      \
-  class Name : public Exception {                                        \
-   public:                                                               \
+#define FSL_DECLARE_EXCEPTION(Name)                                          \
+  class Name : public Exception {                                            \
+   public:                                                                   \
     explicit Name(const std::string& message) : Exception(#Name, message) {} \
   }
 

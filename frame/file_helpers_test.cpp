@@ -86,9 +86,16 @@ TEST(FileHelpersTest, IsRelativePath) {
     bool relative;
   };
   const Case cases[] = {
-      {"", true},          {"Addon Scenery", true}, {"..\\scenery", true}, {"a", true},
-      {"\\scenery", false}, {"C:\\FS9", false},      {"C:", false},         {"c:scenery", false},
-      {"/scenery", true},  {"\\\\server\\share", false},
+      {"", true},
+      {"Addon Scenery", true},
+      {"..\\scenery", true},
+      {"a", true},
+      {"\\scenery", false},
+      {"C:\\FS9", false},
+      {"C:", false},
+      {"c:scenery", false},
+      {"/scenery", true},
+      {"\\\\server\\share", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsRelativePath(c.path), c.relative) << c.path;
 }

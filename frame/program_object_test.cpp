@@ -192,9 +192,9 @@ TEST_F(RunCycleTest, ForcedVersionMustBeInstalled) {
     TTestProg prog;
     const std::string out = Run(prog);
     EXPECT_EQ(prog.executed, c.runs ? 1 : 0);
-    const bool setup_error = out.size() >= kSetupError.size() &&
-                             out.compare(out.size() - kSetupError.size(), std::string::npos,
-                                         kSetupError) == 0;
+    const bool setup_error =
+        out.size() >= kSetupError.size() &&
+        out.compare(out.size() - kSetupError.size(), std::string::npos, kSetupError) == 0;
     EXPECT_EQ(setup_error, !c.runs) << out;
     if (c.runs)
       EXPECT_NE(LastRun(), "old");

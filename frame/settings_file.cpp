@@ -36,8 +36,7 @@ int32_t TOrvikFSINIFile::ReadInteger(const std::string& section, const std::stri
   return ParseSettingsInteger(text, &value) ? value : def;
 }
 
-bool TOrvikFSINIFile::ReadBool(const std::string& section, const std::string& key,
-                               bool def) const {
+bool TOrvikFSINIFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 

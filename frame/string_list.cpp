@@ -139,7 +139,7 @@ void TStringList::SetDelimitedText(std::string_view text, char delimiter, char q
       }
     } else {
       size_t start = p;
-      while (p < n && static_cast<unsigned char>(text[p]) > 32 && text[p] != delimiter) ++p;
+      while (p<n&& static_cast<unsigned char>(text[p])> 32 && text[p] != delimiter) ++p;
       item.assign(text.substr(start, p - start));
     }
     Add(std::move(item));

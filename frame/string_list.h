@@ -23,7 +23,9 @@ class TStringList : public TObject {
   void SetString(int index, std::string text);
   TObject* Objects(int index) const;
   template <class T>
-  T* ObjectAs(int index) const { return static_cast<T*>(Objects(index)); }
+  T* ObjectAs(int index) const {
+    return static_cast<T*>(Objects(index));
+  }
   // Replaces the object of an item; an owning list frees the old one.
   void SetObject(int index, TObject* object);
 

@@ -109,9 +109,8 @@ TEST(StringListTest, MoveExchangeAndSorts) {
   list.Exchange(0, 1);
   EXPECT_EQ(Items(list), (std::vector<std::string>{"c", "b", "A"}));
   // A comparer that reads the list by position, reversing the order.
-  list.CustomSort([](const TStringList& l, int a, int b) {
-    return -CompareText(l.Strings(a), l.Strings(b));
-  });
+  list.CustomSort(
+      [](const TStringList& l, int a, int b) { return -CompareText(l.Strings(a), l.Strings(b)); });
   EXPECT_EQ(Items(list), (std::vector<std::string>{"c", "b", "A"}));
 }
 

@@ -22,8 +22,8 @@ TEST_F(BatchFileTest, SplitCommandLine) {
       {"-i \"Addon Scenery\\My Field\" \"My Field\" 5",
        {"-i", "Addon Scenery\\My Field", "My Field", "5"}},
       {"-i \"a b\"   \"c d\"  7", {"-i", "a b", "c d", "7"}},
-      {"-f \"a\"b 1", {"-f", "a", "b", "1"}},   // text after a closing quote starts a word
-      {"-f \"x\"\t1", {"-f", "x", "\t1"}},      // only a blank starts the skipping
+      {"-f \"a\"b 1", {"-f", "a", "b", "1"}},  // text after a closing quote starts a word
+      {"-f \"x\"\t1", {"-f", "x", "\t1"}},     // only a blank starts the skipping
       {"-f \"unterminated 1", {"-f", "unterminated 1"}},
       {"-f \"\" 1", {"-f", "", "1"}},
       {"\"-s\" x", {"\"-s\"", "x"}},  // word 1 is never quoted
@@ -62,14 +62,10 @@ TEST_F(BatchFileTest, OnlyConsoleLinesAreKeptInTheCommandList) {
 
 TEST_F(BatchFileTest, CommentRule) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"-s", "-s"},
-      {"  -s ", "  -s "},      // no comment, no trimming
-      {"-x 1\n", "-x 1\n"},
-      {";-s", ""},
-      {"  s ; sort", "s"},
-      {"-x 1 ;check\n", "-x 1"},
-      {"-x 1;\n", "-x 1"},
-      {"-dt \"a;b\"", "-dt \"a"},  // also inside quotes
+      {"-s", "-s"},         {"  -s ", "  -s "},  // no comment, no trimming
+      {"-x 1\n", "-x 1\n"}, {";-s", ""},
+      {"  s ; sort", "s"},  {"-x 1 ;check\n", "-x 1"},
+      {"-x 1;\n", "-x 1"},  {"-dt \"a;b\"", "-dt \"a"},  // also inside quotes
       {"\t-s\t;", "-s"},
   };
   for (const auto& [line, command] : cases) {

@@ -206,9 +206,16 @@ TEST_F(CheckCommandTest, InstallerValuesAreShownBeforeTheMissingBatchFileIsRepor
 
 TEST_F(CheckCommandTest, ReportResultPrintsTheMessagesOfEachCode) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {-1, " <45:>\n <46:>\n"}, {-2, " <47:>\n"}, {-3, " <48:>\n"}, {-4, " <49:>\n"},
-      {-5, " <50:>\n"},         {-6, " <51:>\n"}, {-7, " <52:>\n"}, {0, ""},
-      {1, ""},                  {-8, ""},
+      {-1, " <45:>\n <46:>\n"},
+      {-2, " <47:>\n"},
+      {-3, " <48:>\n"},
+      {-4, " <49:>\n"},
+      {-5, " <50:>\n"},
+      {-6, " <51:>\n"},
+      {-7, " <52:>\n"},
+      {0, ""},
+      {1, ""},
+      {-8, ""},
   };
   for (const auto& [code, text] : cases) {
     prog_.ReportResult(code);

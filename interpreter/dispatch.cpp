@@ -11,8 +11,8 @@ void TFSLumaraProg::RunCommand() {
   TFsTessaro* cfg = FConfigurator.get();
   switch (FOptionIndex) {
     case opFindPath:
-      WriteMsg(-1, " Result (-1 = not found): " +
-                       IntToStr(cfg->FindLayerByPath(FPathArg, FSwitchArg)));
+      WriteMsg(-1,
+               " Result (-1 = not found): " + IntToStr(cfg->FindLayerByPath(FPathArg, FSwitchArg)));
       break;
     case opSortLayers:
       cfg->SortLayers();

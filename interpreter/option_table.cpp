@@ -2,6 +2,8 @@
 
 #include "frame/ansi_text.h"
 
+// One row per line, in index order.
+// clang-format off
 const std::array<TOptionRow, opCount> kOptionTable = {{
     {"-g", 1, akNone},
     {"-f", 3, akPathSwitch},
@@ -49,6 +51,7 @@ const std::array<TOptionRow, opCount> kOptionTable = {{
     {"-i+", 3, akPathText},
     {"-i-", 2, akText},
 }};
+// clang-format on
 
 int FindOption(std::string_view word) {
   for (int i = 0; i < opCount; ++i) {

@@ -43,9 +43,8 @@ TEST_F(PathVariablesTest, ExpandPath) {
       {"%F%S%w", sim + sim + "scenery\\" + sim + "Scenery\\World\\scenery\\"},
       {"%c", prog_.FBaseDir},
       {"%bName", "Name"},  // "%b" is empty until "-bu" sets it
-      {"%t%x%m%g%o%n",
-       sim + "texture\\" + sim + "Effects\\" + sim + "Modules\\" + sim + "Gauges\\" + sim +
-           "SimObjects\\" + sim + "Sound\\"},
+      {"%t%x%m%g%o%n", sim + "texture\\" + sim + "Effects\\" + sim + "Modules\\" + sim +
+                           "Gauges\\" + sim + "SimObjects\\" + sim + "Sound\\"},
       {"a\\\\b", "a\\b"},
       {"a\\\\\\b", "a\\\\b"},  // one pass: three become two
       {"a\\\\\\\\b", "a\\\\b"},

@@ -20,8 +20,14 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 bool IsMarkByte(char c) {
   switch (static_cast<unsigned char>(c)) {
-    case 0xBB: case 0xBF: case 0xEF: case 0xFE: case 0xFF: return true;
-    default: return false;
+    case 0xBB:
+    case 0xBF:
+    case 0xEF:
+    case 0xFE:
+    case 0xFF:
+      return true;
+    default:
+      return false;
   }
 }
 

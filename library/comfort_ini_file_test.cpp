@@ -63,71 +63,68 @@ TEST_P(LineRules, ParseIntoSectionsAndEntries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, LineRules,
-    testing::Values(
-        LineCase{"text after ] is the section's first entry",
-                 {"[Area.001] ; main  ", "Title=x"},
-                 {"[Area.001]", "N ; main", "K Title=x"}},
-        LineCase{"a key after ] stays a non-key entry", {"[A]x=1"}, {"[A]", "N x=1"}},
-        LineCase{"blanks inside the brackets belong to the name",
-                 {"  [ Area 1 ]  "},
-                 {"[ Area 1 ]"}},
-        LineCase{"the first ] closes the name", {"[a]b]"}, {"[a]", "N b]"}},
-        LineCase{"[] and an unclosed [ are no headers",
-                 {"[S]", "[]", "[x=1", "[open"},
-                 {"[S]", "N []", "K [x=1", "N [open"}},
-        LineCase{"repeated headers make repeated sections",
-                 {"[A]", "k=1", "[A]", "k=2"},
-                 {"[A]", "K k=1", "[A]", "K k=2"}}));
+    testing::Values(LineCase{"text after ] is the section's first entry",
+                             {"[Area.001] ; main  ", "Title=x"},
+                             {"[Area.001]", "N ; main", "K Title=x"}},
+                    LineCase{"a key after ] stays a non-key entry", {"[A]x=1"}, {"[A]", "N x=1"}},
+                    LineCase{"blanks inside the brackets belong to the name",
+                             {"  [ Area 1 ]  "},
+                             {"[ Area 1 ]"}},
+                    LineCase{"the first ] closes the name", {"[a]b]"}, {"[a]", "N b]"}},
+                    LineCase{"[] and an unclosed [ are no headers",
+                             {"[S]", "[]", "[x=1", "[open"},
+                             {"[S]", "N []", "K [x=1", "N [open"}},
+                    LineCase{"repeated headers make repeated sections",
+                             {"[A]", "k=1", "[A]", "k=2"},
+                             {"[A]", "K k=1", "[A]", "K k=2"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     HeadSection, LineRules,
-    testing::Values(
-        LineCase{"first line before a header is kept whole, the second is a key",
-                 {"a = 1 ; c", "b = 2 ; c", "[S]"},
-                 {"[]", "N a = 1 ; c", "K b=2 | ; c", "[S]"}},
-        LineCase{"a line that is not a header opens the head section",
-                 {"[]", "[S]"},
-                 {"[]", "N []", "[S]"}}));
+    testing::Values(LineCase{"first line before a header is kept whole, the second is a key",
+                             {"a = 1 ; c", "b = 2 ; c", "[S]"},
+                             {"[]", "N a = 1 ; c", "K b=2 | ; c", "[S]"}},
+                    LineCase{"a line that is not a header opens the head section",
+                             {"[]", "[S]"},
+                             {"[]", "N []", "[S]"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, LineRules,
-    testing::Values(
-        LineCase{"; directly after a character is part of the value",
-                 {"[S]", "Title=a;b", "Title=a ;b", "Title=a\t;b"},
-                 {"[S]", "K Title=a;b", "K Title=a | ;b", "K Title=a | ;b"}},
-        LineCase{"a comment line with = never makes a key",
-                 {"[S]", "; Title=x", "# Title=x"},
-                 {"[S]", "N ; Title=x", "N # Title=x"}},
-        LineCase{"the four markers",
-                 {"[S]", "a=1 #c", "b=2 //c", "c=3 \\\\c", "d=http://x", "e=C:\\\\x"},
-                 {"[S]", "K a=1 | #c", "K b=2 | //c", "K c=3 | \\\\c", "K d=http://x",
-                  "K e=C:\\\\x"}},
-        LineCase{"a marker separated from = by a blank empties the value",
-                 {"[S]", "Local= \\\\server\\x", "Local=\\\\server\\x"},
-                 {"[S]", "K Local= | \\\\server\\x", "K Local=\\\\server\\x"}},
-        LineCase{"only the first occurrence of a marker is looked at",
-                 {"[S]", "t=a;b ;c", "u=a;b #c"},
-                 {"[S]", "K t=a;b ;c", "K u=a;b | #c"}},
-        LineCase{"the earliest counting marker wins",
-                 {"[S]", "t=a #x ;y"},
-                 {"[S]", "K t=a | #x ;y"}},
-        LineCase{"a comment that removes the = leaves an entry without key",
-                 {"[S]", "t ;x=1"},
-                 {"[S]", "K t | ;x=1"}}));
+    testing::Values(LineCase{"; directly after a character is part of the value",
+                             {"[S]", "Title=a;b", "Title=a ;b", "Title=a\t;b"},
+                             {"[S]", "K Title=a;b", "K Title=a | ;b", "K Title=a | ;b"}},
+                    LineCase{"a comment line with = never makes a key",
+                             {"[S]", "; Title=x", "# Title=x"},
+                             {"[S]", "N ; Title=x", "N # Title=x"}},
+                    LineCase{"the four markers",
+                             {"[S]", "a=1 #c", "b=2 //c", "c=3 \\\\c", "d=http://x", "e=C:\\\\x"},
+                             {"[S]", "K a=1 | #c", "K b=2 | //c", "K c=3 | \\\\c", "K d=http://x",
+                              "K e=C:\\\\x"}},
+                    LineCase{"a marker separated from = by a blank empties the value",
+                             {"[S]", "Local= \\\\server\\x", "Local=\\\\server\\x"},
+                             {"[S]", "K Local= | \\\\server\\x", "K Local=\\\\server\\x"}},
+                    LineCase{"only the first occurrence of a marker is looked at",
+                             {"[S]", "t=a;b ;c", "u=a;b #c"},
+                             {"[S]", "K t=a;b ;c", "K u=a;b | #c"}},
+                    LineCase{"the earliest counting marker wins",
+                             {"[S]", "t=a #x ;y"},
+                             {"[S]", "K t=a | #x ;y"}},
+                    LineCase{"a comment that removes the = leaves an entry without key",
+                             {"[S]", "t ;x=1"},
+                             {"[S]", "K t | ;x=1"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LineRules,
-    testing::Values(
-        LineCase{"blanks and control characters around = and at the end go",
-                 {"[S]", "Title \t=\t  x y \x01", "Empty =   "},
-                 {"[S]", "K Title=x y", "K Empty="}},
-        LineCase{"matching quotes are removed once",
-                 {"[S]", "a=\"x y\"", "b='x'", "c = \" x \"", "d=\"\"", "e=\"\"x\"\""},
-                 {"[S]", "K a=x y", "K b=x", "K c= x ", "K d=", "K e=\"x\""}},
-        LineCase{"mismatched or lone quotes stay",
-                 {"[S]", "a=\"x'", "b=\"", "c='", "d=x\"", "e=\"x"},
-                 {"[S]", "K a=\"x'", "K b=\"", "K c='", "K d=x\"", "K e=\"x"}},
-        LineCase{"only the first = separates", {"[S]", "a = b = c"}, {"[S]", "K a=b = c"}}));
+    testing::Values(LineCase{"blanks and control characters around = and at the end go",
+                             {"[S]", "Title \t=\t  x y \x01", "Empty =   "},
+                             {"[S]", "K Title=x y", "K Empty="}},
+                    LineCase{"matching quotes are removed once",
+                             {"[S]", "a=\"x y\"", "b='x'", "c = \" x \"", "d=\"\"", "e=\"\"x\"\""},
+                             {"[S]", "K a=x y", "K b=x", "K c= x ", "K d=", "K e=\"x\""}},
+                    LineCase{"mismatched or lone quotes stay",
+                             {"[S]", "a=\"x'", "b=\"", "c='", "d=x\"", "e=\"x"},
+                             {"[S]", "K a=\"x'", "K b=\"", "K c='", "K d=x\"", "K e=\"x"}},
+                    LineCase{
+                        "only the first = separates", {"[S]", "a = b = c"}, {"[S]", "K a=b = c"}}));
 
 TEST(ComfortIniText, LineEndsAndTheFirstNulEndTheText) {
   EXPECT_EQ(Parse("[A]\r\na=1\rb=2\nc=3\r\n\r\n\n[B]"),
@@ -144,7 +141,9 @@ TEST(ComfortIniText, EncodingMarks) {
     Dumped expected;
   };
   const Case cases[] = {
-      {"\xEF\xBB\xBF[S]\r\nTitle=Z\xC3\xBCrich\r\n", "\xEF\xBB\xBF", true,
+      {"\xEF\xBB\xBF[S]\r\nTitle=Z\xC3\xBCrich\r\n",
+       "\xEF\xBB\xBF",
+       true,
        {"[S]", "K Title=Z\xFCrich"}},
       {"\xEF\xBB[S]\r\n", "\xEF\xBB", false, {"[S]"}},
       {"\xFF\xFE[S]\r\n", "\xFF\xFE", false, {"[S]"}},
@@ -183,8 +182,8 @@ TEST(ComfortIniNormalize, ReturnsThePositionOfTheEqualSign) {
     int position;
   };
   const Case cases[] = {
-      {"Key = Value ", "Key=Value", 4}, {"=x", "=x", 1},       {"  = 'a'", "=a", 1},
-      {"no key  ", "no key", 0},        {"k='", "k='", 2},     {"", "", 0},
+      {"Key = Value ", "Key=Value", 4}, {"=x", "=x", 1},   {"  = 'a'", "=a", 1},
+      {"no key  ", "no key", 0},        {"k='", "k='", 2}, {"", "", 0},
   };
   for (const Case& c : cases) {
     std::string line = c.line;
@@ -196,8 +195,8 @@ TEST(ComfortIniNormalize, ReturnsThePositionOfTheEqualSign) {
 class ComfortIniLookup : public testing::Test {
  protected:
   void SetUp() override {
-    ini_.LoadFromText(Lines({"[General]", "Title=first", "TITLE=second", "; Local=x",
-                             "Description", "[Area.001]", "Local=a", "[Area.001]", "[AREA.002]"}));
+    ini_.LoadFromText(Lines({"[General]", "Title=first", "TITLE=second", "; Local=x", "Description",
+                             "[Area.001]", "Local=a", "[Area.001]", "[AREA.002]"}));
   }
   TComfortINIFile ini_{std::string(), true};
 };

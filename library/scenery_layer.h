@@ -8,8 +8,8 @@
 
 class TFSScnLayer : public TObject {
  public:
-  TFSScnLayer(std::string title, std::string local, std::string remote, int32_t layer,
-              bool active, bool required, std::string exclude, int32_t group_num)
+  TFSScnLayer(std::string title, std::string local, std::string remote, int32_t layer, bool active,
+              bool required, std::string exclude, int32_t group_num)
       : FTitle(std::move(title)),
         FLocal(std::move(local)),
         FRemote(std::move(remote)),
@@ -23,8 +23,8 @@ class TFSScnLayer : public TObject {
   std::string FLocal;   // the area's folder; "General" for [General]
   std::string FRemote;  // Remote; Description for [General]
   std::string FExclude;
-  int32_t FLayer;       // drawing order; -1 for [General] or when unreadable
+  int32_t FLayer;  // drawing order; -1 for [General] or when unreadable
   int32_t FGroupNum;
-  bool FActive;         // Active; Clean_on_Exit for [General]
+  bool FActive;  // Active; Clean_on_Exit for [General]
   bool FRequired;
 };

@@ -53,9 +53,9 @@ void TFSLumara::LoadFromEngine(const TComfortINIFile& ini) {
     if (SameText(FSections.Strings(i), "General")) {
       ini.ReadValues(i, kGeneralKeys, gCount, values);
       bool clean_on_exit = ReadFlag(values[gCleanOnExit]);
-      layer = new TFSScnLayer(std::string(values[gTitle]), "General",
-                              std::string(values[gDescription]), -1, clean_on_exit, true,
-                              std::string(), -1);
+      layer =
+          new TFSScnLayer(std::string(values[gTitle]), "General", std::string(values[gDescription]),
+                          -1, clean_on_exit, true, std::string(), -1);
     } else {
       // A missing Exclude reads as empty and a missing GroupNum as -1: the values the
       // defaults give, so the engine's sections need no entries added for them.
@@ -123,8 +123,8 @@ void TFSLumara::ComputeMaxAreaNumber() {
     if (!IsArea(i)) continue;
     const std::string& name = FSections.Strings(i);
     // The area number stands in characters 6 to 8: "Area.nnn".
-    std::string_view digits = name.size() > 5 ? std::string_view(name).substr(5, 3)
-                                               : std::string_view();
+    std::string_view digits =
+        name.size() > 5 ? std::string_view(name).substr(5, 3) : std::string_view();
     int32_t number;
     if (!TryStrToInt(digits, &number)) {
       throw EConvertError("'" + std::string(digits) + "' is not a valid integer value (area '" +

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/exceptions.h"
-#include "library/scenery_library.h"
 #include "frame/testing/temp_folder.h"
+#include "library/scenery_library.h"
 #include "library/testing/test_library.h"
 
 namespace {
@@ -21,8 +21,8 @@ std::vector<std::string> With(std::vector<std::string> head, const std::vector<s
 
 std::vector<std::string> Area(const std::string& name, const std::string& layer,
                               const std::string& title = "T") {
-  return {"[" + name + "]", "Title=" + title, "Local=Scenery\\" + name, "Layer=" + layer,
-          "Active=TRUE", "Required=FALSE"};
+  return {"[" + name + "]", "Title=" + title, "Local=Scenery\\" + name,
+          "Layer=" + layer, "Active=TRUE",    "Required=FALSE"};
 }
 
 std::vector<std::string> Names(const TFSLumara& doc) {
@@ -34,21 +34,19 @@ std::vector<std::string> Names(const TFSLumara& doc) {
 TEST(SceneryLoad, BuildsGeneralFirstAndAreasInLayerOrder) {
   TTestLumara doc;
   doc.FModified = true;
-  doc.LoadFromText(CfgText(With(
-      With(With({"[Area.002]", "Title=Second", "Local=Scenery\\B", "Remote=R", "Layer=1",
-                 "Active=FALSE", "Required=TRUE", "Exclude=E", "GroupNum=4",
-                 "Texture_ID=9", "Unknown=1"},
-                Area("Area.001", "2", "First")),
-           {"[GENERAL]", "Title=FS World", "Description=Data", "Clean_on_Exit=False",
-            "Local=ignored", "Layer=5"}),
-      Area("Area.003", "0"))));
-  EXPECT_EQ(Rows(doc),
-            (std::vector<TLayerRow>{
-                {"GENERAL", "FS World", "General", "Data", "", -1, -1, false, true},
-                {"Area.003", "T", "Scenery\\Area.003", "", "", 0, -1, true, false},
-                {"Area.002", "Second", "Scenery\\B", "R", "E", 1, 4, false, true},
-                {"Area.001", "First", "Scenery\\Area.001", "", "", 2, -1, true, false},
-            }));
+  doc.LoadFromText(CfgText(With(With(With({"[Area.002]", "Title=Second", "Local=Scenery\\B",
+                                           "Remote=R", "Layer=1", "Active=FALSE", "Required=TRUE",
+                                           "Exclude=E", "GroupNum=4", "Texture_ID=9", "Unknown=1"},
+                                          Area("Area.001", "2", "First")),
+                                     {"[GENERAL]", "Title=FS World", "Description=Data",
+                                      "Clean_on_Exit=False", "Local=ignored", "Layer=5"}),
+                                Area("Area.003", "0"))));
+  EXPECT_EQ(Rows(doc), (std::vector<TLayerRow>{
+                           {"GENERAL", "FS World", "General", "Data", "", -1, -1, false, true},
+                           {"Area.003", "T", "Scenery\\Area.003", "", "", 0, -1, true, false},
+                           {"Area.002", "Second", "Scenery\\B", "R", "E", 1, 4, false, true},
+                           {"Area.001", "First", "Scenery\\Area.001", "", "", 2, -1, true, false},
+                       }));
   EXPECT_EQ(doc.FMaxAreaNumber, 3);
   EXPECT_EQ(doc.FLoadWarnings, 0);
   EXPECT_FALSE(doc.FModified);
@@ -59,9 +57,9 @@ TEST(SceneryLoad, FlagValues) {
     const char* value;
     bool expected;
   };
-  const Case cases[] = {{"TRUE", true},  {"true", true},   {"1", true},     {"-1", true},
-                        {"2.5", true},   {"1e3", true},    {"FALSE", false}, {"fAlSe", false},
-                        {"0", false},    {"0.0", false},   {"-0", false}};
+  const Case cases[] = {{"TRUE", true}, {"true", true}, {"1", true},      {"-1", true},
+                        {"2.5", true},  {"1e3", true},  {"FALSE", false}, {"fAlSe", false},
+                        {"0", false},   {"0.0", false}, {"-0", false}};
   for (const Case& c : cases) {
     TTestLumara doc;
     doc.LoadFromText(CfgText(With(kGeneral, {"[Area.001]", std::string("Active=") + c.value,
@@ -75,10 +73,21 @@ TEST(SceneryLoad, FlagValues) {
 TEST(SceneryLoad, IntegerValuesAndDefaults) {
   TTestLumara doc;
   doc.LoadFromText(CfgText(With(kGeneral, {
-      "[Area.001]", "Layer=x7", "GroupNum=", "Active=1", "Required=0",
-      "[Area.002]", "Layer=-5", "GroupNum=-2", "Active=1", "Required=0",
-      "[Area.003]", "Layer=0", "Active=1", "Required=0",
-  })));
+                                              "[Area.001]",
+                                              "Layer=x7",
+                                              "GroupNum=",
+                                              "Active=1",
+                                              "Required=0",
+                                              "[Area.002]",
+                                              "Layer=-5",
+                                              "GroupNum=-2",
+                                              "Active=1",
+                                              "Required=0",
+                                              "[Area.003]",
+                                              "Layer=0",
+                                              "Active=1",
+                                              "Required=0",
+                                          })));
   ASSERT_EQ(doc.FSections.Count(), 4);
   // Unreadable layers read -1 and sort before 0, but after real negative numbers.
   EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.002", "Area.001", "Area.003"}));
@@ -96,12 +105,9 @@ TEST(SceneryLoad, AreaNumbersComeFromCharactersSixToEight) {
     int32_t max;
   };
   const Case cases[] = {
-      {{"Area.007"}, 7},
-      {{"Area.7"}, 7},
-      {{"Area.1000"}, 100},
-      {{"Area.042", "Area.1234", "Area.009"}, 123},
-      {{"Area.-05"}, 0},
-      {{"xxxxx12"}, 12},
+      {{"Area.007"}, 7},    {{"Area.7"}, 7},
+      {{"Area.1000"}, 100}, {{"Area.042", "Area.1234", "Area.009"}, 123},
+      {{"Area.-05"}, 0},    {{"xxxxx12"}, 12},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = kGeneral;
@@ -121,13 +127,14 @@ TEST(SceneryLoad, DuplicateFindings) {
   const Case cases[] = {
       {"same name twice", With(With(kGeneral, Area("Area.003", "1")), Area("Area.003", "2")),
        lwDuplicateSections},
-      {"names differing in case", With(With(kGeneral, Area("Area.003", "1")), Area("AREA.003", "2")),
-       0},
+      {"names differing in case",
+       With(With(kGeneral, Area("Area.003", "1")), Area("AREA.003", "2")), 0},
       {"same layer, far apart in the file",
-       With(With(With(kGeneral, Area("Area.001", "5")), Area("Area.002", "6")), Area("Area.003", "5")),
+       With(With(With(kGeneral, Area("Area.001", "5")), Area("Area.002", "6")),
+            Area("Area.003", "5")),
        lwDuplicateLayers},
-      {"two unreadable layers",
-       With(With(kGeneral, Area("Area.001", "")), Area("Area.002", "abc")), lwDuplicateLayers},
+      {"two unreadable layers", With(With(kGeneral, Area("Area.001", "")), Area("Area.002", "abc")),
+       lwDuplicateLayers},
       {"two unreadable layers with a second General between them",
        With(With(With(kGeneral, Area("Area.001", "")), {"[general]", "Clean_on_Exit=0"}),
             Area("Area.002", "")),
@@ -166,15 +173,14 @@ const FailureCase kFailures[] = {
      "'yes'"},
     {"an empty Active", CfgText(With(kGeneral, {"[Area.001]", "Active=", "Required=TRUE"})),
      "EConvertError", "'' is not a valid boolean value"},
-    {"a missing Required", CfgText(With(kGeneral, {"[Area.001]", "Active=TRUE"})),
-     "EConvertError", "'' is not a valid boolean value"},
+    {"a missing Required", CfgText(With(kGeneral, {"[Area.001]", "Active=TRUE"})), "EConvertError",
+     "'' is not a valid boolean value"},
     {"General without Clean_on_Exit", CfgText({"[General]", "Title=x"}), "EConvertError",
      "boolean"},
     {"a section named Scenery",
      CfgText(With(kGeneral, {"[Scenery]", "Active=TRUE", "Required=TRUE"})), "EConvertError",
      "Scenery"},
-    {"text before the first header", "Title=x\r\n" + CfgText(kGeneral), "EConvertError",
-     "boolean"},
+    {"text before the first header", "Title=x\r\n" + CfgText(kGeneral), "EConvertError", "boolean"},
     {"text before the first header with flags",
      CfgText({"note", "Active=TRUE", "Required=TRUE"}) + CfgText(kGeneral), "EConvertError",
      "integer"},
@@ -216,7 +222,8 @@ TEST(SceneryLoad, LoadingAnotherFileReplacesTheLibraryButNotItsLocation) {
   doc.LoadFromText(CfgText(With(With(kGeneral, Area("Area.001", "1")), Area("Area.002", "2"))));
   doc.FModified = true;
 
-  doc.LoadFromFile(WriteIn(tmp, "saved.cfg", CfgText(With(kGeneral, Area("Area.009", "4", "Saved")))));
+  doc.LoadFromFile(
+      WriteIn(tmp, "saved.cfg", CfgText(With(kGeneral, Area("Area.009", "4", "Saved")))));
   EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.009"}));
   EXPECT_EQ(doc.Layer(1)->FTitle, "Saved");
   EXPECT_EQ(doc.FMaxAreaNumber, 9);
@@ -229,8 +236,9 @@ TEST(SceneryLoad, LoadingAnotherFileReplacesTheLibraryButNotItsLocation) {
 TEST(SceneryLoad, Utf8MarkedFileGivesAnsiTitles) {
   TTempWorkingFolder tmp;
   TTestLumara doc;
-  doc.LoadFromFile(WriteIn(tmp, 
-      "scenery.cfg", "\xEF\xBB\xBF" + CfgText(With(kGeneral, Area("Area.001", "1", "Z\xC3\xBCrich")))));
+  doc.LoadFromFile(
+      WriteIn(tmp, "scenery.cfg",
+              "\xEF\xBB\xBF" + CfgText(With(kGeneral, Area("Area.001", "1", "Z\xC3\xBCrich")))));
   EXPECT_EQ(doc.Layer(1)->FTitle, "Z\xFCrich");
 }
 
@@ -251,9 +259,9 @@ TEST(SceneryLayerOrder, CompareLayerNumbers) {
 
 TEST(SceneryLayerOrder, ExtremeLayerNumbersSortCorrectly) {
   TTestLumara doc;
-  doc.LoadFromText(CfgText(With(With(With(kGeneral, Area("Area.001", "2147483647")),
-                                     Area("Area.002", "-2147483648")),
-                                Area("Area.003", "1"))));
+  doc.LoadFromText(CfgText(
+      With(With(With(kGeneral, Area("Area.001", "2147483647")), Area("Area.002", "-2147483648")),
+           Area("Area.003", "1"))));
   EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.002", "Area.003", "Area.001"}));
 }
 

@@ -16,7 +16,8 @@ using platform::RegistryRoot;
 
 const char kFs9Key[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
 const char kFsxKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
-const char kShellFolders[] = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+const char kShellFolders[] =
+    "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 class SceneryLocate : public testing::Test {
  protected:
@@ -46,7 +47,8 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
       {"nothing installed", false, false, -1, "", "unchanged"},
       {"FSX asked, only FS9", true, false, 10, "", "unchanged"},
       {"FS9 asked, only FSX", false, true, 9, "", "unchanged"},
-      {"default, both", true, true, -1, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg", "C:\\FSX\\"},
+      {"default, both", true, true, -1, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg",
+       "C:\\FSX\\"},
       {"FSX asked, both", true, true, 10, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg",
        "C:\\FSX\\"},
       {"FS9 asked, both", true, true, 9, "C:\\FS9\\scenery.cfg", "C:\\FS9\\"},
@@ -72,8 +74,9 @@ TEST_F(SceneryLocate, WithoutCommonAppDataTheFsxPathStartsAtTheRoot) {
 
 TEST_F(SceneryLocate, CreationLoadsTheLibraryWhenItExists) {
   TTempWorkingFolder tmp;
-  WriteIn(tmp, "scenery.cfg", CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE", "[Area.004]",
-                                    "Local=x", "Layer=1", "Active=1", "Required=0"}));
+  WriteIn(tmp, "scenery.cfg",
+          CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE", "[Area.004]", "Local=x",
+                   "Layer=1", "Active=1", "Required=0"}));
   Install(true, false, "C:\\ProgramData", ExcludeTrailingDelimiter(tmp.WinPath()));
   TFSLumara doc(9);
   EXPECT_EQ(doc.FCfgFileName, tmp.WinPath("scenery.cfg"));
@@ -91,8 +94,10 @@ TEST_F(SceneryLocate, CreationPrefersFsxWhenBothAreInstalled) {
   ASSERT_TRUE(platform::CreateDirectory(tmp.WinPath("Microsoft")));
   ASSERT_TRUE(platform::CreateDirectory(tmp.WinPath("Microsoft\\FSX")));
   const std::string fsx_cfg = tmp.WinPath("Microsoft\\FSX\\scenery.cfg");
-  WriteIn(tmp, "Microsoft\\FSX\\scenery.cfg", CfgText({"[General]", "Title=FSX", "Clean_on_Exit=TRUE"}));
-  Install(true, true, ExcludeTrailingDelimiter(tmp.WinPath()), ExcludeTrailingDelimiter(tmp.WinPath()), "C:\\FSX");
+  WriteIn(tmp, "Microsoft\\FSX\\scenery.cfg",
+          CfgText({"[General]", "Title=FSX", "Clean_on_Exit=TRUE"}));
+  Install(true, true, ExcludeTrailingDelimiter(tmp.WinPath()),
+          ExcludeTrailingDelimiter(tmp.WinPath()), "C:\\FSX");
 
   TFSLumara doc(-1);
   EXPECT_EQ(doc.FCfgFileName, fsx_cfg);

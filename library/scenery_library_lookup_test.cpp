@@ -9,13 +9,39 @@ class SceneryLookup : public testing::Test {
  protected:
   void SetUp() override {
     doc_.LoadFromText(CfgText({
-        "[General]", "Title=Shared", "Description=", "Clean_on_Exit=TRUE",
-        "[Area.001]", "Title=World", "Local=Scenery\\World", "Layer=1", "Active=TRUE", "Required=TRUE",
-        "[Area.002]", "Title=Addon", "Local=Addon Scenery\\KSEA", "Layer=7", "Active=FALSE",
+        "[General]",
+        "Title=Shared",
+        "Description=",
+        "Clean_on_Exit=TRUE",
+        "[Area.001]",
+        "Title=World",
+        "Local=Scenery\\World",
+        "Layer=1",
+        "Active=TRUE",
+        "Required=TRUE",
+        "[Area.002]",
+        "Title=Addon",
+        "Local=Addon Scenery\\KSEA",
+        "Layer=7",
+        "Active=FALSE",
         "Required=FALSE",
-        "[Area.003]", "Title=Twin", "Local=B", "Layer=9", "Active=FALSE", "Required=FALSE",
-        "[Area.004]", "Title=Twin", "Local=A", "Layer=3", "Active=FALSE", "Required=FALSE",
-        "[Area.005]", "Title=NoLayer", "Local=N", "Active=FALSE", "Required=FALSE",
+        "[Area.003]",
+        "Title=Twin",
+        "Local=B",
+        "Layer=9",
+        "Active=FALSE",
+        "Required=FALSE",
+        "[Area.004]",
+        "Title=Twin",
+        "Local=A",
+        "Layer=3",
+        "Active=FALSE",
+        "Required=FALSE",
+        "[Area.005]",
+        "Title=NoLayer",
+        "Local=N",
+        "Active=FALSE",
+        "Required=FALSE",
     }));
     doc_.FFoundLayer = 0;
   }
@@ -53,8 +79,12 @@ TEST_F(SceneryLookup, FindLayerByPath) {
     const char* path;
     int32_t layer;
   };
-  const Case cases[] = {{"Addon Scenery\\KSEA", 7}, {"ADDON SCENERY\\ksea\\", 7},
-                        {"Addon Scenery\\KSEA\\\\", -1}, {"missing", -1}, {"N", -1}, {"", -1}};
+  const Case cases[] = {{"Addon Scenery\\KSEA", 7},
+                        {"ADDON SCENERY\\ksea\\", 7},
+                        {"Addon Scenery\\KSEA\\\\", -1},
+                        {"missing", -1},
+                        {"N", -1},
+                        {"", -1}};
   for (const Case& c : cases) {
     doc_.FFoundLayer = 5;
     EXPECT_EQ(doc_.FindLayerByPath(c.path, false), c.layer) << c.path;

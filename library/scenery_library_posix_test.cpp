@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "frame/exceptions.h"
-#include "library/scenery_library.h"
 #include "frame/testing/temp_folder.h"
+#include "library/scenery_library.h"
 #include "library/testing/test_library.h"
 
 namespace {
@@ -36,8 +36,8 @@ int InChild(const std::function<int()>& body) {
 }
 
 std::string OldLibrary() {
-  return CfgText({"[General]", "Title=Old", "Description=", "Clean_on_Exit=TRUE", "",
-                  "[Area.001]", "Title=A", "Local=A", "Layer=1", "Active=TRUE", "Required=FALSE"});
+  return CfgText({"[General]", "Title=Old", "Description=", "Clean_on_Exit=TRUE", "", "[Area.001]",
+                  "Title=A", "Local=A", "Layer=1", "Active=TRUE", "Required=FALSE"});
 }
 
 // A library whose text is far larger than the old file.
@@ -45,8 +45,8 @@ void FillLarge(TFSLumara& doc) {
   doc.LoadFromText(OldLibrary());
   for (int i = 2; i <= 400; ++i) {
     doc.FSections.Add("Area." + std::to_string(i),
-                      new TFSScnLayer("Title " + std::to_string(i), "Addon Scenery\\Folder",
-                                      "", 401 - i, true, false, "", -1));
+                      new TFSScnLayer("Title " + std::to_string(i), "Addon Scenery\\Folder", "",
+                                      401 - i, true, false, "", -1));
   }
   doc.SortAreas();
   doc.FModified = true;
@@ -62,9 +62,7 @@ bool InLayerOrder(const TFSLumara& doc) {
 
 class CrashSafeSave : public testing::Test {
  protected:
-  void SetUp() override {
-    target_ = WriteIn(tmp_, "scenery.cfg", OldLibrary());
-  }
+  void SetUp() override { target_ = WriteIn(tmp_, "scenery.cfg", OldLibrary()); }
   TTempWorkingFolder tmp_;
   std::string target_;
 };

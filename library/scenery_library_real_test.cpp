@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "library/scenery_library.h"
 #include "frame/testing/temp_folder.h"
+#include "library/scenery_library.h"
 #include "library/testing/test_library.h"
 #include "platform/file_system.h"
 
@@ -73,8 +73,7 @@ TEST_P(RealLibraries, SaveWritesThePrescribedBytesAndLoadsAgain) {
   // These libraries already hold exactly the keys, order and spacing the save writes.
   EXPECT_EQ(saved, Canonical());
   EXPECT_EQ(saved.find(";"), std::string::npos);
-  EXPECT_EQ(saved.find("Texture_ID=1\r\nLocal=Scenery\\World\r\n"),
-            saved.find("Texture_ID"));
+  EXPECT_EQ(saved.find("Texture_ID=1\r\nLocal=Scenery\\World\r\n"), saved.find("Texture_ID"));
   EXPECT_EQ(saved.find("Texture_ID", saved.find("Texture_ID") + 1), std::string::npos);
 
   TTestLumara again;

@@ -21,10 +21,9 @@ void AppendText(std::string& out, const char* key, const std::string& value) {
   out += key;
   out += '=';
   const bool protect =
-      !value.empty() &&
-      (IsBlank(value.front()) || IsBlank(value.back()) ||
-       (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()));
+      !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+                         (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                          value.back() == value.front()));
   if (protect) out += '"';
   out += value;
   if (protect) out += '"';

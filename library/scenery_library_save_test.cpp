@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/exceptions.h"
-#include "library/scenery_library.h"
 #include "frame/testing/temp_folder.h"
+#include "library/scenery_library.h"
 #include "library/testing/test_library.h"
 
 namespace {
@@ -18,10 +18,9 @@ std::vector<std::string> Names(const TFSLumara& doc) {
 
 void AddArea(TFSLumara& doc, const std::string& name, const std::string& title,
              const std::string& local, int32_t layer, bool active = true, bool required = false,
-             const std::string& remote = "", const std::string& exclude = "",
-             int32_t group = -1) {
-  doc.FSections.Add(name, new TFSScnLayer(title, local, remote, layer, active, required, exclude,
-                                          group));
+             const std::string& remote = "", const std::string& exclude = "", int32_t group = -1) {
+  doc.FSections.Add(name,
+                    new TFSScnLayer(title, local, remote, layer, active, required, exclude, group));
 }
 
 void AddGeneral(TFSLumara& doc, const std::string& name = "General") {
@@ -37,20 +36,62 @@ TEST(SceneryText, KeysOfEveryKindOfEntry) {
   AddArea(doc, "Area.004", "Group zero", "G", 4, true, false, "", "", 0);
   AddArea(doc, "Area.005", "", "No layer", -1, false, true);
   AddArea(doc, "Area.006", "Layer zero", "", 0, true, false);
-  EXPECT_EQ(doc.BuildText(), CfgText({
-      "[General]", "Title=FS World", "Description=Data", "Clean_on_Exit=TRUE", "",
-      "[Area.001]", "Title=Default Terrain", "Texture_ID=1", "Local=Scenery\\World", "Layer=1",
-      "Active=TRUE", "Required=TRUE", "",
-      "[Area.002]", "Title=Cased", "Local=scenery\\world", "Layer=2", "Active=FALSE",
-      "Required=FALSE", "",
-      "[Area.003]", "Title=Full", "Local=Addon Scenery", "Layer=3", "Active=TRUE",
-      "Required=FALSE", "Remote=R", "Exclude=E", "GroupNum=-2", "",
-      "[Area.004]", "Title=Group zero", "Local=G", "Layer=4", "Active=TRUE", "Required=FALSE",
-      "GroupNum=0", "",
-      // Areas without a layer or a folder keep all their keys, so the file loads again.
-      "[Area.005]", "Title=", "Local=No layer", "Layer=-1", "Active=FALSE", "Required=TRUE", "",
-      "[Area.006]", "Title=Layer zero", "Local=", "Layer=0", "Active=TRUE", "Required=FALSE", "",
-  }));
+  EXPECT_EQ(doc.BuildText(),
+            CfgText({
+                "[General]",
+                "Title=FS World",
+                "Description=Data",
+                "Clean_on_Exit=TRUE",
+                "",
+                "[Area.001]",
+                "Title=Default Terrain",
+                "Texture_ID=1",
+                "Local=Scenery\\World",
+                "Layer=1",
+                "Active=TRUE",
+                "Required=TRUE",
+                "",
+                "[Area.002]",
+                "Title=Cased",
+                "Local=scenery\\world",
+                "Layer=2",
+                "Active=FALSE",
+                "Required=FALSE",
+                "",
+                "[Area.003]",
+                "Title=Full",
+                "Local=Addon Scenery",
+                "Layer=3",
+                "Active=TRUE",
+                "Required=FALSE",
+                "Remote=R",
+                "Exclude=E",
+                "GroupNum=-2",
+                "",
+                "[Area.004]",
+                "Title=Group zero",
+                "Local=G",
+                "Layer=4",
+                "Active=TRUE",
+                "Required=FALSE",
+                "GroupNum=0",
+                "",
+                // Areas without a layer or a folder keep all their keys, so the file loads again.
+                "[Area.005]",
+                "Title=",
+                "Local=No layer",
+                "Layer=-1",
+                "Active=FALSE",
+                "Required=TRUE",
+                "",
+                "[Area.006]",
+                "Title=Layer zero",
+                "Local=",
+                "Layer=0",
+                "Active=TRUE",
+                "Required=FALSE",
+                "",
+            }));
 }
 
 TEST(SceneryText, GeneralAloneAndNoSections) {
@@ -68,10 +109,10 @@ TEST(SceneryText, ValuesTheReaderWouldAlterAreQuoted) {
     std::string line;
   };
   const Case cases[] = {
-      {" lead", "Title=\" lead\""},     {"trail\t", "Title=\"trail\t\""},
-      {"\"q\"", "Title=\"\"q\"\""},     {"'q'", "Title=\"'q'\""},
-      {"\"", "Title=\""},               {"\"x'", "Title=\"x'"},
-      {"a\"b\"", "Title=a\"b\""},       {"", "Title="},
+      {" lead", "Title=\" lead\""}, {"trail\t", "Title=\"trail\t\""},
+      {"\"q\"", "Title=\"\"q\"\""}, {"'q'", "Title=\"'q'\""},
+      {"\"", "Title=\""},           {"\"x'", "Title=\"x'"},
+      {"a\"b\"", "Title=a\"b\""},   {"", "Title="},
   };
   for (const Case& c : cases) {
     TTestLumara doc;
@@ -94,23 +135,55 @@ class ScenerySave : public testing::Test {
 };
 
 TEST_F(ScenerySave, WritesInNameOrderWithoutCommentsMarkOrUnknownKeys) {
-  const std::string source =
-      "\xEF\xBB\xBF" + CfgText({
-          "[Area.010]", "Title = \"Z\xC3\xBCrich\" ; note", "Local=A", "Layer=1", "Active=TRUE",
-          "Required=FALSE", "Texture_ID=1", "# comment", "", "",
-          "[General] ; head", "Title=G", "Description=D", "Clean_on_Exit=FALSE", "Extra=1",
-          "[Area.002]", "Title=Two", "Local=B", "Layer=2", "Active=FALSE", "Required=TRUE",
-          "Exclude=", "GroupNum=-1"});
+  const std::string source = "\xEF\xBB\xBF" + CfgText({"[Area.010]",
+                                                       "Title = \"Z\xC3\xBCrich\" ; note",
+                                                       "Local=A",
+                                                       "Layer=1",
+                                                       "Active=TRUE",
+                                                       "Required=FALSE",
+                                                       "Texture_ID=1",
+                                                       "# comment",
+                                                       "",
+                                                       "",
+                                                       "[General] ; head",
+                                                       "Title=G",
+                                                       "Description=D",
+                                                       "Clean_on_Exit=FALSE",
+                                                       "Extra=1",
+                                                       "[Area.002]",
+                                                       "Title=Two",
+                                                       "Local=B",
+                                                       "Layer=2",
+                                                       "Active=FALSE",
+                                                       "Required=TRUE",
+                                                       "Exclude=",
+                                                       "GroupNum=-1"});
   doc_.LoadFromFile(WriteIn(tmp_, "scenery.cfg", source));
   doc_.FCfgFileName = tmp_.WinPath("scenery.cfg");
   doc_.FModified = true;
 
   doc_.SaveToFile("");
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), CfgText({
-      "[General]", "Title=G", "Description=D", "Clean_on_Exit=FALSE", "",
-      "[Area.002]", "Title=Two", "Local=B", "Layer=2", "Active=FALSE", "Required=TRUE", "",
-      "[Area.010]", "Title=Z\xFCrich", "Local=A", "Layer=1", "Active=TRUE", "Required=FALSE", "",
-  }));
+                                                        "[General]",
+                                                        "Title=G",
+                                                        "Description=D",
+                                                        "Clean_on_Exit=FALSE",
+                                                        "",
+                                                        "[Area.002]",
+                                                        "Title=Two",
+                                                        "Local=B",
+                                                        "Layer=2",
+                                                        "Active=FALSE",
+                                                        "Required=TRUE",
+                                                        "",
+                                                        "[Area.010]",
+                                                        "Title=Z\xFCrich",
+                                                        "Local=A",
+                                                        "Layer=1",
+                                                        "Active=TRUE",
+                                                        "Required=FALSE",
+                                                        "",
+                                                    }));
   EXPECT_FALSE(doc_.FModified);
   EXPECT_EQ(Names(doc_), (std::vector<std::string>{"General", "Area.010", "Area.002"}));
 }
@@ -123,8 +196,7 @@ TEST_F(ScenerySave, SavedTextLoadsToTheSameRecords) {
 
   doc_.SaveToFile(tmp_.WinPath("copy.cfg"));
   // Back in layer order, whatever order the list had before.
-  EXPECT_EQ(Names(doc_),
-            (std::vector<std::string>{"General", "Area.002", "Area.001", "Area.003"}));
+  EXPECT_EQ(Names(doc_), (std::vector<std::string>{"General", "Area.002", "Area.001", "Area.003"}));
   TTestLumara again;
   again.LoadFromFile(tmp_.WinPath("copy.cfg"));
   EXPECT_EQ(Rows(again), Rows(doc_));
@@ -147,10 +219,10 @@ TEST_F(ScenerySave, SavingElsewhereClearsTheMarkAndLeavesTheLibraryFile) {
 
 TEST_F(ScenerySave, EqualNamesAreEachWrittenAsTheirOwnSection) {
   doc_.LoadFromText(CfgText({
-      "[General]", "Title=G", "Description=D", "Clean_on_Exit=TRUE",
-      "[Area.003]", "Title=First", "Local=A", "Layer=3", "Active=TRUE", "Required=FALSE",
-      "[AREA.003]", "Title=Cased", "Local=B", "Layer=1", "Active=FALSE", "Required=FALSE",
-      "[Area.003]", "Title=Second", "Local=C", "Layer=2", "Active=TRUE", "Required=TRUE",
+      "[General]", "Title=G", "Description=D", "Clean_on_Exit=TRUE", "[Area.003]", "Title=First",
+      "Local=A",   "Layer=3", "Active=TRUE",   "Required=FALSE",     "[AREA.003]", "Title=Cased",
+      "Local=B",   "Layer=1", "Active=FALSE",  "Required=FALSE",     "[Area.003]", "Title=Second",
+      "Local=C",   "Layer=2", "Active=TRUE",   "Required=TRUE",
   }));
   ASSERT_EQ(doc_.FLoadWarnings, lwDuplicateSections);
   const auto before = Rows(doc_);

@@ -53,10 +53,10 @@ TEST(FileSearchTest, WalksDepthFirstWithFilesBeforeSubfolders) {
   TRecordingSearch search(r);
   search.Walk();
   // The file system decides whether A or C comes first, nothing else.
-  const Events a_first = {"F:r.txt", "F:A\\a.txt", "F:A\\B\\b.txt", "D:A\\B", "D:A",
+  const Events a_first = {"F:r.txt",    "F:A\\a.txt", "F:A\\B\\b.txt", "D:A\\B", "D:A",
                           "F:C\\c.txt", "D:C"};
-  const Events c_first = {"F:r.txt", "F:C\\c.txt", "D:C", "F:A\\a.txt", "F:A\\B\\b.txt",
-                          "D:A\\B", "D:A"};
+  const Events c_first = {"F:r.txt",       "F:C\\c.txt", "D:C", "F:A\\a.txt",
+                          "F:A\\B\\b.txt", "D:A\\B",     "D:A"};
   EXPECT_TRUE(search.events == a_first || search.events == c_first)
       << testing::PrintToString(search.events);
 }
@@ -96,7 +96,8 @@ TEST(FileSearchTest, SetFileMasksReadsDelimitedText) {
     TRecordingSearch search("");
     search.SetFileMasks(c.text);
     std::vector<std::string> masks;
-    for (int i = 0; i < search.FFileMasks.Count(); ++i) masks.push_back(search.FFileMasks.Strings(i));
+    for (int i = 0; i < search.FFileMasks.Count(); ++i)
+      masks.push_back(search.FFileMasks.Strings(i));
     EXPECT_EQ(masks, c.masks) << c.text;
   }
 }
@@ -194,9 +195,9 @@ TEST(FileSearchTest, StopFlagsCutTheWalkShort) {
     search.stop_at_first_file = c.flag;
     search.Walk();
     ASSERT_GE(search.events.size(), c.root_files) << c.flag;
-    for (size_t i = 0; i < c.root_files; ++i) EXPECT_EQ(search.events[i].substr(0, 3), "F:r") << c.flag;
-    EXPECT_EQ(Events(search.events.begin() + c.root_files, search.events.end()), c.rest)
-        << c.flag;
+    for (size_t i = 0; i < c.root_files; ++i)
+      EXPECT_EQ(search.events[i].substr(0, 3), "F:r") << c.flag;
+    EXPECT_EQ(Events(search.events.begin() + c.root_files, search.events.end()), c.rest) << c.flag;
     EXPECT_EQ(search.FStopFlags, c.flags_after) << c.flag;
   }
 }

@@ -82,8 +82,7 @@ void TFsTessaro::MoveLayerUp(int32_t layer) {
   FModified = true;
 }
 
-int32_t TFsTessaro::InsertLayer(const std::string& path, const std::string& title,
-                                int32_t layer) {
+int32_t TFsTessaro::InsertLayer(const std::string& path, const std::string& title, int32_t layer) {
   const std::string local = ExcludeTrailingDelimiter(RelativeToFolder(FSimFolder, path));
   if (FSections.Count() >= kMaxSections || local.empty() || IndexOfLocal(local) >= 0) return -1;
   if (!HasSceneryFolder(local) && !(IsRelativePath(local) && HasSceneryFolder(FSimFolder + local)))
@@ -104,8 +103,8 @@ int32_t TFsTessaro::InsertLayer(const std::string& path, const std::string& titl
   ShiftLayerNumbers(1, number);
 
   const std::string area_title = SameText(title, local) ? TitleFromPath(title) : title;
-  auto* area = new TFSScnLayer(area_title, local, std::string(), number, true, false,
-                               std::string(), -1);
+  auto* area =
+      new TFSScnLayer(area_title, local, std::string(), number, true, false, std::string(), -1);
   FSections.Insert(position, AreaSectionName(NextAreaNumber()), area);
   ++FMaxAreaNumber;
   FModified = true;

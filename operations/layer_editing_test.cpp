@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/ansi_text.h"
-#include "operations/testing/temp_folder.h"
 #include "operations/tessaro.h"
+#include "operations/testing/temp_folder.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ class TTestTessaro : public TFsTessaro {
 
   // An area named Area.nnn for |area_number|, titled like its section so that a test can
   // see whether name and record still go together.
-  TFSScnLayer* Add(int32_t area_number, int32_t layer, const std::string& local,
-                   bool active = true, bool required = false) {
+  TFSScnLayer* Add(int32_t area_number, int32_t layer, const std::string& local, bool active = true,
+                   bool required = false) {
     const std::string name = AreaSectionName(area_number);
     auto* area = new TFSScnLayer(name, local, "", layer, active, required, "", -1);
     FSections.Add(name, area);
@@ -200,12 +200,12 @@ TEST_F(InsertLayerTest, RejectionsLeaveTheLibraryAlone) {
     std::string path;
     int32_t layer;
   } cases[] = {
-      {"addon scenery\\PARIS", -1},                          // the same folder
-      {temp.Path() + "Addon Scenery\\paris\\", 2},         // ... written in full
+      {"addon scenery\\PARIS", -1},                 // the same folder
+      {temp.Path() + "Addon Scenery\\paris\\", 2},  // ... written in full
       {"", -1},
-      {"Addon Scenery\\Empty", -1},                          // no scenery folder
+      {"Addon Scenery\\Empty", -1},  // no scenery folder
       {"Addon Scenery\\Nowhere", -1},
-      {temp.Path(), -1},                                     // the simulator folder itself
+      {temp.Path(), -1},  // the simulator folder itself
       // Layer 0 and below would be saved without the area's keys.
       {"Addon Scenery\\Rome", 0},
       {"Addon Scenery\\Rome", -5},
@@ -252,8 +252,7 @@ TEST_F(InsertLayerTest, ABatchUpToTheLimitIsFast) {
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(inserted, 999);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(),
-            kBatchBudgetMs);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), kBatchBudgetMs);
   for (int i = 1; i < lib.FSections.Count(); ++i) ASSERT_EQ(lib.Layer(i)->FLayer, i);
 }
 
@@ -383,8 +382,8 @@ TEST_F(LayerLibraryTest, SortLayersNumbersAndNamesByPosition) {
 TEST(SetSceneryActive, MatchesFoldersBelowAddonSceneryOrContainingTheText) {
   TTestTessaro lib;
   const char* locals[] = {
-      "Addon Scenery\\Paris",   "addon scenery\\Rome",      "Addon Scenery",
-      "C:\\FS\\Addon Scenery\\Oslo", "Scenery\\World",       "Addon Scenery\\Required",
+      "Addon Scenery\\Paris",        "addon scenery\\Rome", "Addon Scenery",
+      "C:\\FS\\Addon Scenery\\Oslo", "Scenery\\World",      "Addon Scenery\\Required",
       "Addon SceneryX\\Paris",
   };
   for (int i = 0; i < 7; ++i) lib.Add(i + 1, i + 1, locals[i], true, i == 5);

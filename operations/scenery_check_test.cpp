@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/testing/capturing_program.h"
-#include "operations/testing/temp_folder.h"
 #include "operations/tessaro.h"
+#include "operations/testing/temp_folder.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -65,8 +65,8 @@ TEST_F(SceneryCheckTest, SoundLibraryGivesOneLineOfDots) {
   // An absolute folder is tested where it points.
   MakeFolder(temp.Path() + "Elsewhere");
   MakeFolder(temp.Path() + "Elsewhere\\scenery");
-  lib.FSections.Add("Area.002", new TFSScnLayer("", temp.Path() + "Elsewhere", "", 2, true,
-                                                false, "", -1));
+  lib.FSections.Add("Area.002",
+                    new TFSScnLayer("", temp.Path() + "Elsewhere", "", 2, true, false, "", -1));
   lib.CheckSceneryCfg(true);
   EXPECT_EQ(prog.Take(), "...\n");
   EXPECT_FALSE(lib.FModified);

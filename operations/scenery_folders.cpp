@@ -96,9 +96,8 @@ std::string TFsTessaro::BackupFileName(const std::string& title) const {
   name += "scenery_CFG_Before_";
   // Anything a file name cannot hold becomes "_", so the backup stays beside scenery.cfg.
   for (const char c : title) {
-    const bool bad = static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == '/' ||
-                     c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-                     c == '|';
+    const bool bad = static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == '/' || c == ':' ||
+                     c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
     name += bad ? '_' : c;
   }
   name += ".cfg";

@@ -8,10 +8,10 @@
 #include "frame/ansi_text.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
+#include "library/testing/test_library.h"
 #include "operations/cfg_search.h"
 #include "operations/folder_paths.h"
 #include "operations/tessaro.h"
-#include "library/testing/test_library.h"
 #include "operations/testing/temp_folder.h"
 
 namespace {
@@ -268,8 +268,12 @@ TEST(FolderPathsTest, DriveRootsAndNesting) {
     bool root;
   };
   const RootCase roots[] = {
-      {"C:\\", true},          {"C:", true},           {"\\", true},
-      {"\\\\srv\\share\\", true}, {"\\\\srv\\share", true}, {"C:\\FSX\\", false},
+      {"C:\\", true},
+      {"C:", true},
+      {"\\", true},
+      {"\\\\srv\\share\\", true},
+      {"\\\\srv\\share", true},
+      {"C:\\FSX\\", false},
       {"\\\\srv\\share\\FSX\\", false},
   };
   for (const RootCase& c : roots) EXPECT_EQ(IsDriveRoot(c.path), c.root) << c.path;
@@ -358,8 +362,8 @@ TEST_F(SceneryFoldersTest, TitleThatNoFileNameCanHoldStillGetsItsBackup) {
   const std::string title = "Europe/Paris: \"Orly\"";
 
   ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Paris", title));
-  EXPECT_EQ(CfgFolderNames(),
-            (std::vector<std::string>{"scenery.cfg", "scenery_CFG_Before_Europe_Paris___Orly_.cfg"}));
+  EXPECT_EQ(CfgFolderNames(), (std::vector<std::string>{
+                                  "scenery.cfg", "scenery_CFG_Before_Europe_Paris___Orly_.cfg"}));
   EXPECT_EQ(lib.Layer(1)->FTitle, title);
 
   EXPECT_TRUE(lib.RemoveSceneryLayer(title));

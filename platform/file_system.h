@@ -79,8 +79,7 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 // same folder, is flushed to disk and then renamed over the target. A read-only target is
 // refused. On failure no temporary file is left, the old file is unchanged and |error|
 // says why.
-bool ReplaceFileContents(const std::string& path, const std::string& contents,
-                         std::string* error);
+bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error);
 
 // The local time offset now, applied to a UTC stamp (as the Windows conversion does: the
 // current offset, not the one at the stamp's date).

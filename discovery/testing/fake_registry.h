@@ -3,8 +3,9 @@
 // TFSRegistry a run creates:
 //
 //   TFakeRegistry reg;
-//   reg.SetText(platform::RegistryRoot::kCurrentUser, "\\Software\\...\\10.0", "AppPath", "C:\\FSX");
-//   TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+//   reg.SetText(platform::RegistryRoot::kCurrentUser, "\\Software\\...\\10.0", "AppPath",
+//   "C:\\FSX"); TFSRegistry::UseRegistryForTesting([reg] { return
+//   std::make_unique<TFakeRegistry>(reg); });
 //   ...
 //   TFSRegistry::UseRegistryForTesting(nullptr);
 #pragma once

@@ -17,8 +17,8 @@ class TTempWorkingFolder {
   TTempWorkingFolder() : previous_(std::filesystem::current_path()) {
     std::random_device random;
     for (int attempt = 0; attempt < 100 && host_.empty(); ++attempt) {
-      auto candidate = std::filesystem::temp_directory_path() /
-                       ("fsl-test-" + std::to_string(random()));
+      auto candidate =
+          std::filesystem::temp_directory_path() / ("fsl-test-" + std::to_string(random()));
       if (std::filesystem::create_directory(candidate)) host_ = candidate;
     }
     if (host_.empty()) throw std::runtime_error("no temporary folder");

@@ -26,7 +26,9 @@ inline std::string IndexedMessageTable() {
 
 class TCapturingLumaraProg : public TFSLumaraProg {
  public:
-  TCapturingLumaraProg() : TFSLumaraProg("fslumara", 1, argv_) { SetMessages(IndexedMessageTable()); }
+  TCapturingLumaraProg() : TFSLumaraProg("fslumara", 1, argv_) {
+    SetMessages(IndexedMessageTable());
+  }
   void WriteText(const std::string& text) override { output += text; }
   void WriteLine(const std::string& text) override { output += text + "\n"; }
   void WriteEmptyLine() override { output += "\n"; }

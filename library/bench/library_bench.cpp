@@ -18,14 +18,16 @@ class TBenchLumara : public TFSLumara {
 // A library as the simulators write it, with the layers in reverse order of the areas so
 // that loading has to sort.
 std::string LibraryText(int areas) {
-  std::string text = "[General]\r\nTitle=FS World\r\nDescription=FS Scenery Data\r\n"
-                     "Clean_on_Exit=TRUE\r\n\r\n";
+  std::string text =
+      "[General]\r\nTitle=FS World\r\nDescription=FS Scenery Data\r\n"
+      "Clean_on_Exit=TRUE\r\n\r\n";
   for (int i = 1; i <= areas; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "%03d", i);
     text += std::string("[Area.") + name + "]\r\nTitle=Addon Scenery " + name +
-            "\r\nLocal=Addon Scenery\\Airport " + name + "\r\nLayer=" +
-            std::to_string(areas + 1 - i) + "\r\nActive=TRUE\r\nRequired=FALSE\r\n\r\n";
+            "\r\nLocal=Addon Scenery\\Airport " + name +
+            "\r\nLayer=" + std::to_string(areas + 1 - i) +
+            "\r\nActive=TRUE\r\nRequired=FALSE\r\n\r\n";
   }
   return text;
 }

@@ -14,7 +14,8 @@ TEST(Win32LocalDateTimeText, ShortDateBlankTime) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   const std::string text = LocalDateTimeText();
-  EXPECT_TRUE(std::regex_match(text, std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}:\d{2} [AP]M)")))
+  EXPECT_TRUE(
+      std::regex_match(text, std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}:\d{2} [AP]M)")))
       << text;
   EXPECT_NE(text.find(std::to_string(now.wYear)), std::string::npos) << text;
 }

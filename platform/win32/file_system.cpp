@@ -40,7 +40,8 @@ std::string CurrentDirectory() {
 std::string FullPathName(const std::string& path) {
   if (path.empty()) return CurrentDirectory();
   std::string full(MAX_PATH, '\0');
-  DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  DWORD length =
+      GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
   if (length > full.size()) {
     full.resize(length);
     length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
@@ -77,8 +78,8 @@ bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
     DirEntry& entry = entries->emplace_back();
     entry.name = name;
     entry.attributes = data.dwFileAttributes;
-    entry.size = static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
-                                      data.nFileSizeLow);
+    entry.size =
+        static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
     entry.creation = FromFILETIME(data.ftCreationTime);
     entry.last_write = FromFILETIME(data.ftLastWriteTime);
     entry.last_access = FromFILETIME(data.ftLastAccessTime);
@@ -95,8 +96,8 @@ bool GetEntry(const std::string& path, DirEntry* entry) {
   while (name.size() > 1 && IsDelimiter(name.back())) name.pop_back();
   entry->name = name.substr(FolderPartEnd(name));
   entry->attributes = data.dwFileAttributes;
-  entry->size = static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) |
-                                     data.nFileSizeLow);
+  entry->size =
+      static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
   entry->creation = FromFILETIME(data.ftCreationTime);
   entry->last_write = FromFILETIME(data.ftLastWriteTime);
   entry->last_access = FromFILETIME(data.ftLastAccessTime);
@@ -124,10 +125,9 @@ bool CreateDirectory(const std::string& path) {
 
 bool SetLastWriteTime(const std::string& path, FileTime time) {
   // Backup semantics lets the handle be opened on a folder as well.
-  win32::ScopedHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                       nullptr));
+  win32::ScopedHandle file(CreateFileA(
+      path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file.valid()) return false;
   FILETIME ft = ToFILETIME(time);
   return SetFileTime(file.get(), nullptr, nullptr, &ft) != 0;

@@ -14,7 +14,8 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 
 std::string GetEnvironmentVariable(const std::string& name) {
   std::string value(256, '\0');
-  DWORD length = GetEnvironmentVariableA(name.c_str(), value.data(), static_cast<DWORD>(value.size()));
+  DWORD length =
+      GetEnvironmentVariableA(name.c_str(), value.data(), static_cast<DWORD>(value.size()));
   // A value longer than the buffer reports the size it needs, NUL included; it may change
   // between calls, so ask until it fits.
   while (length >= value.size()) {

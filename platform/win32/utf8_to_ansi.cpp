@@ -43,8 +43,8 @@ void AppendConverted(const char* utf8, size_t size, std::string* out) {
   std::vector<wchar_t> wide(wide_size);
   MultiByteToWideChar(CP_UTF8, 0, utf8, static_cast<int>(size), wide.data(), wide_size);
   // No best-fit mapping: a character the code page lacks becomes "?", not a look-alike.
-  int ansi_size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size,
-                                      nullptr, 0, "?", nullptr);
+  int ansi_size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), wide_size, nullptr,
+                                      0, "?", nullptr);
   if (ansi_size <= 0) return;
   size_t at = out->size();
   out->resize(at + ansi_size);

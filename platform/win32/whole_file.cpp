@@ -49,8 +49,8 @@ HANDLE CreateTemporaryFile(const std::string& folder, std::string* name) {
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error) {
   contents->clear();
   win32::ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file.valid()) {
     *error = win32::SystemErrorText(GetLastError());
     return false;
@@ -72,8 +72,7 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
   return true;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& contents,
-                         std::string* error) {
+bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(path, ERROR_FILE_READ_ONLY);
