@@ -1,11 +1,13 @@
 // The registry of the POSIX build: the text files Wine keeps in the prefix, user.reg for
 // HKEY_CURRENT_USER and system.reg for HKEY_LOCAL_MACHINE, read without Wine.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/ansi_text.h"
@@ -118,53 +120,93 @@ void TrimBackslashes(std::string* path) {
   path->erase(0, begin);
 }
 
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+// How the name of a key line relates to a wanted key.
+enum class KeyMatch {
+  kNone,
+  kSame,    // the key itself: its values follow the line
+  kChild,   // a key below it, which makes it exist
+  kDecode,  // an escape, a NUL or a non-ASCII byte: only the decoded name can tell
 };
 
-// One registry file: its text, and where each key's values are. Keys that appear only as
-// the parents of others exist too, without values.
+// Compares the name of a key line, |name| (the text after its "[" to the end of the file),
+// with |wanted|: a key path in upper case without leading and trailing "\", its backslashes
+// doubled as the file writes them. Plain names, ASCII with "\\" as their only escape, need
+// no decoding, and most lines differ within a few bytes, long before their end.
+KeyMatch MatchPlainName(std::string_view name, std::string_view wanted) {
+  // Plain pointers: this runs for every key line, and Debug builds call every operator[].
+  const char* c = name.data();
+  const char* const end = c + name.size();
+  const char* w = wanted.data();
+  const char* const w_end = w + wanted.size();
+  while (end - c >= 2 && c[0] == '\\' && c[1] == '\\') c += 2;  // leading "\" are trimmed away
+  for (; w != w_end; ++c, ++w) {
+    if (c == end || *c == ']' || *c == '\n') return KeyMatch::kNone;
+    if (*c == '\\') {
+      if (end - c < 2 || c[1] != '\\') return KeyMatch::kDecode;
+      if (*w != '\\') return KeyMatch::kNone;
+      ++c, ++w;
+    } else if (*c == 0 || static_cast<unsigned char>(*c) >= 0x80) {
+      return KeyMatch::kDecode;
+    } else if ((*c >= 'a' && *c <= 'z' ? *c - 32 : *c) != *w) {
+      return KeyMatch::kNone;  // a difference before any escape is final
+    }
+  }
+  const char* k = c;
+  while (end - k >= 2 && k[0] == '\\' && k[1] == '\\') k += 2;
+  if (k == end || *k == '\n') return KeyMatch::kNone;  // no "]": not a key line
+  if (*k == ']') return KeyMatch::kSame;                // trailing "\" are trimmed away
+  if (*k == '\\' || *k == 0) return KeyMatch::kDecode;
+  if (k == c) return KeyMatch::kNone;  // a longer name, not one below
+  // "wanted\" and a character that is not "\": a key below, if the line closes.
+  for (; k != end && *k != '\n'; ++k) {
+    if (*k == ']') return KeyMatch::kChild;
+    if (*k == '\\' && (++k == end || *k == '\n')) break;
+  }
+  return KeyMatch::kNone;
+}
+
+// The same for a decoded key name, in upper case without leading and trailing "\".
+KeyMatch MatchName(std::string_view upper_name, std::string_view upper_path) {
+  if (upper_name == upper_path) return KeyMatch::kSame;
+  if (!upper_path.empty() && upper_name.size() > upper_path.size() &&
+      upper_name[upper_path.size()] == '\\' && upper_name.starts_with(upper_path)) {
+    return KeyMatch::kChild;
+  }
+  return KeyMatch::kNone;
+}
+
+// One registry file: its text, searched for a key each time one is opened.
 class RegistryFile {
  public:
-  struct Key {
-    size_t first_section = kNone;
-    size_t last_section = kNone;
-  };
-
-  // Reads and indexes the file; false when it is missing or not a Wine registry file.
+  // Reads the file; false when it is missing or not a Wine registry file.
   bool Load(const std::string& host_path);
 
   bool Win64() const { return win64_; }
 
-  // The key of a path in upper case without leading and trailing "\"; null when there is
-  // no such key. The file's root is always there.
-  const Key* FindKey(std::string_view upper_path) const;
+  // Looks for keys by their paths in upper case without leading and trailing "\", all in
+  // one pass, and returns the index of the first that exists, -1 when none does; the
+  // file's root is always there. |sections| gets where that key's value lines begin, once
+  // for each time the file writes the key.
+  int FindFirstKey(std::initializer_list<std::string_view> upper_paths,
+                   std::vector<size_t>* sections) const;
 
-  RegistryRead ReadText(const Key& key, const std::string& name, std::string* value) const;
+  RegistryRead ReadText(const std::vector<size_t>& sections, const std::string& name,
+                        std::string* value) const;
 
  private:
-  struct Section {
-    size_t offset;  // where its value lines begin
-    size_t next;    // the key's next section, kNone at the last
-  };
-
-  void AddKey(const std::string& upper_path, size_t offset);
-  // Position of the last value line of |key| named |upper_name| (after its "="), or kNone.
-  size_t FindValue(const Key& key, const std::string& upper_name) const;
+  // Position of the last value line named |upper_name| (after its "="), or kNone.
+  size_t FindValue(const std::vector<size_t>& sections, const std::string& upper_name) const;
   RegistryRead ParseData(size_t pos, std::string* value) const;
   bool ParseHexBytes(size_t pos, std::string* bytes) const;
   std::string_view LineAt(size_t pos, size_t* next) const;
 
   std::string text_;
   bool win64_ = false;
-  std::unordered_map<std::string, Key, TextHash, std::equal_to<>> keys_;
-  std::vector<Section> sections_;
 };
 
 std::string_view RegistryFile::LineAt(size_t pos, size_t* next) const {
-  size_t end = text_.find('\n', pos);
-  if (end == std::string::npos) end = text_.size();
+  const void* found = memchr(text_.data() + pos, '\n', text_.size() - pos);
+  size_t end = found != nullptr ? static_cast<const char*>(found) - text_.data() : text_.size();
   *next = end < text_.size() ? end + 1 : end;
   if (end > pos && text_[end - 1] == '\r') --end;
   return std::string_view(text_).substr(pos, end - pos);
@@ -173,70 +215,98 @@ std::string_view RegistryFile::LineAt(size_t pos, size_t* next) const {
 bool RegistryFile::Load(const std::string& host_path) {
   const int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat status;
+  if (fstat(fd, &status) == 0 && status.st_size > 0) text_.reserve(status.st_size);
   char buffer[1 << 16];
   for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text_.append(buffer, got);
   close(fd);
 
-  size_t pos = 0, next = 0;
+  size_t next = 0;
   if (LineAt(0, &next) != "WINE REGISTRY Version 2") return false;
-  keys_.emplace(std::string(), Key());
-  std::u16string name;
-  std::string upper;
-  for (pos = next; pos < text_.size(); pos = next) {
+  // Wine states the architecture in the header, before the first key.
+  for (size_t pos = next; pos < text_.size(); pos = next) {
     std::string_view line = LineAt(pos, &next);
-    size_t i = 0;
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    if (i == line.size()) continue;
-    if (line[i] == '[') {
-      if (ParseEscaped(line, i + 1, ']', &name) == kNone) continue;  // not a key line
-      Utf16ToAnsi(name, true, &upper);
-      TrimBackslashes(&upper);
-      AddKey(upper, next);
-    } else if (line.substr(i) == "#arch=win64") {
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    if (!line.empty() && line.front() == '[') break;
+    if (line == "#arch=win64") {
       win64_ = true;
-    } else if (line.substr(i) == "#arch=win32") {
+    } else if (line == "#arch=win32") {
       win64_ = false;
     }
   }
   return true;
 }
 
-void RegistryFile::AddKey(const std::string& upper_path, size_t offset) {
-  auto found = keys_.find(std::string_view(upper_path));
-  if (found == keys_.end()) {
-    found = keys_.emplace(upper_path, Key()).first;
-    // Its parents, up to the first one already known (whose own parents are known then).
-    for (size_t cut = upper_path.rfind('\\'); cut != std::string::npos && cut > 0;
-         cut = upper_path.rfind('\\', cut - 1)) {
-      const std::string_view parent = std::string_view(upper_path).substr(0, cut);
-      if (keys_.find(parent) != keys_.end()) break;
-      keys_.emplace(std::string(parent), Key());
+int RegistryFile::FindFirstKey(std::initializer_list<std::string_view> upper_paths,
+                               std::vector<size_t>* sections) const {
+  struct Wanted {
+    std::string_view upper;
+    std::string escaped;  // as the file writes it
+    bool found;
+    std::vector<size_t> sections;
+  };
+  std::vector<Wanted> wanted;
+  wanted.reserve(upper_paths.size());
+  for (const std::string_view upper : upper_paths) {
+    Wanted& w = wanted.emplace_back(Wanted{upper, {}, upper.empty(), {}});
+    for (const char c : upper) {
+      if (c == '\\') w.escaped.push_back('\\');
+      w.escaped.push_back(c);
     }
   }
-  // A key written twice has its values in both places.
-  Key& key = found->second;
-  const size_t index = sections_.size();
-  sections_.push_back({offset, kNone});
-  if (key.first_section == kNone) {
-    key.first_section = index;
-  } else {
-    sections_[key.last_section].next = index;
+  Wanted* const first = wanted.data();  // plain indexing is much quicker in Debug builds
+  const size_t count = wanted.size();
+  std::u16string name;
+  std::string upper;
+  const char* const text = text_.data();
+  const size_t size = text_.size();
+  for (size_t pos = 0; pos < size; ++pos) {
+    const void* bracket = memchr(text + pos, '[', size - pos);
+    if (bracket == nullptr) break;
+    pos = static_cast<const char*>(bracket) - text;
+    size_t start = pos;  // a key line begins with "[" after any blanks
+    while (start > 0 && IsBlank(text[start - 1])) --start;
+    if (start == 0 || text[start - 1] != '\n') continue;
+    const std::string_view rest(text + pos + 1, size - pos - 1);
+    bool decoded = false;
+    for (size_t i = 0; i < count; ++i) {
+      Wanted& w = first[i];
+      KeyMatch match = MatchPlainName(rest, w.escaped);
+      if (match == KeyMatch::kNone) continue;
+      size_t next;
+      const std::string_view line = LineAt(start, &next);
+      if (match == KeyMatch::kDecode) {
+        if (!decoded) {
+          decoded = true;
+          if (ParseEscaped(line, pos - start + 1, ']', &name) == kNone) break;  // not a key line
+          Utf16ToAnsi(name, true, &upper);
+          TrimBackslashes(&upper);
+        }
+        match = MatchName(upper, w.upper);
+      }
+      // A key written twice has its values in both places.
+      if (match == KeyMatch::kSame) w.sections.push_back(next);
+      if (match != KeyMatch::kNone) w.found = true;
+    }
   }
-  key.last_section = index;
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (wanted[i].found) {
+      *sections = std::move(wanted[i].sections);
+      return static_cast<int>(i);
+    }
+  }
+  sections->clear();
+  return -1;
 }
 
-const RegistryFile::Key* RegistryFile::FindKey(std::string_view upper_path) const {
-  const auto found = keys_.find(upper_path);
-  return found != keys_.end() ? &found->second : nullptr;
-}
-
-size_t RegistryFile::FindValue(const Key& key, const std::string& upper_name) const {
+size_t RegistryFile::FindValue(const std::vector<size_t>& sections,
+                               const std::string& upper_name) const {
   size_t result = kNone;
   std::u16string name;
   std::string upper;
-  for (size_t s = key.first_section; s != kNone; s = sections_[s].next) {
+  for (const size_t section : sections) {
     size_t next;
-    for (size_t pos = sections_[s].offset; pos < text_.size(); pos = next) {
+    for (size_t pos = section; pos < text_.size(); pos = next) {
       const std::string_view line = LineAt(pos, &next);
       size_t i = 0;
       while (i < line.size() && IsBlank(line[i])) ++i;
@@ -324,9 +394,9 @@ RegistryRead RegistryFile::ParseData(size_t pos, std::string* value) const {
   return RegistryRead::kText;
 }
 
-RegistryRead RegistryFile::ReadText(const Key& key, const std::string& name,
+RegistryRead RegistryFile::ReadText(const std::vector<size_t>& sections, const std::string& name,
                                     std::string* value) const {
-  const size_t pos = FindValue(key, AnsiUpperCase(name));
+  const size_t pos = FindValue(sections, AnsiUpperCase(name));
   if (pos == kNone) return RegistryRead::kMissing;
   return ParseData(pos, value);
 }
@@ -335,33 +405,34 @@ class WineRegistry : public Registry {
  public:
   void SelectRoot(RegistryRoot root) override {
     root_ = root;
-    key_ = nullptr;
+    file_ = nullptr;
   }
 
   bool OpenKeyReadOnly(const std::string& path) override {
-    key_ = nullptr;
-    file_ = File(root_);
-    if (file_ == nullptr) return false;
+    file_ = nullptr;
+    const RegistryFile* file = File(root_);
+    if (file == nullptr) return false;
     std::string upper = AnsiUpperCase(path);
     TrimBackslashes(&upper);
     // The 32-bit view first, as a 32-bit program on 64-bit Windows sees HKLM\Software.
     static constexpr std::string_view kSoftware = "SOFTWARE\\";
     static constexpr std::string_view kWow = "SOFTWARE\\WOW6432NODE";
-    if (root_ == RegistryRoot::kLocalMachine && file_->Win64() &&
+    if (root_ == RegistryRoot::kLocalMachine && file->Win64() &&
         upper.compare(0, kSoftware.size(), kSoftware) == 0 && upper.size() > kSoftware.size() &&
         upper.compare(0, kWow.size(), kWow) != 0) {
       const std::string redirected =
           std::string(kWow) + "\\" + upper.substr(kSoftware.size());
-      key_ = file_->FindKey(redirected);
-      if (key_ != nullptr) return true;
+      if (file->FindFirstKey({redirected, upper}, &sections_) < 0) return false;
+    } else if (file->FindFirstKey({upper}, &sections_) < 0) {
+      return false;
     }
-    key_ = file_->FindKey(upper);
-    return key_ != nullptr;
+    file_ = file;
+    return true;
   }
 
   RegistryRead ReadText(const std::string& name, std::string* value) override {
-    if (key_ == nullptr) return RegistryRead::kMissing;
-    return file_->ReadText(*key_, name, value);
+    if (file_ == nullptr) return RegistryRead::kMissing;
+    return file_->ReadText(sections_, name, value);
   }
 
  private:
@@ -380,8 +451,8 @@ class WineRegistry : public Registry {
   RegistryRoot root_ = RegistryRoot::kCurrentUser;
   bool loaded_[2] = {false, false};
   std::unique_ptr<RegistryFile> files_[2];
-  const RegistryFile* file_ = nullptr;
-  const RegistryFile::Key* key_ = nullptr;
+  const RegistryFile* file_ = nullptr;  // the open key's file, null when none is open
+  std::vector<size_t> sections_;        // where the open key's value lines begin
 };
 
 }  // namespace

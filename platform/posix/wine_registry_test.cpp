@@ -122,6 +122,93 @@ TEST_F(WineRegistryTest, KeysOpenWithoutCaseAndParentsExist) {
   EXPECT_FALSE(registry->OpenKeyReadOnly(kFsx));
 }
 
+// Key lines of every kind, each key with a value "V" naming it.
+const char kKeyLines[] =
+    "WINE REGISTRY Version 2\n"
+    "\n"
+    "[Plain\\\\Key] 1\n"
+    "\"V\"=\"plain\"\n"
+    "\"Text\"=\"[Fake\\\\Key] is no key line\"\n"
+    "\n"
+    "  [Indented\\\\Key] 1\n"
+    "\"V\"=\"indented\"\n"
+    "\n"
+    "[\\\\Trimmed\\\\] 1\n"
+    "\"V\"=\"trimmed\"\n"
+    "\n"
+    "[Escaped\\\\caf\\xe9\\\\\\x0041bc] 1\n"
+    "\"V\"=\"escaped\"\n"
+    "\n"
+    "[Utf8\\\\caf\xC3\xA9] 1\n"
+    "\"V\"=\"utf8\"\n"
+    "\n"
+    "[Twice] 1\n"
+    "\"First\"=\"1\"\n"
+    "\"V\"=\"early\"\n"
+    "\n"
+    "[Other] 1\n"
+    "\"V\"=\"other\"\n"
+    "\n"
+    "[twice] 2\n"
+    "\"Second\"=\"2\"\n"
+    "\"V\"=\"late\"\n"
+    "\n"
+    "[Unclosed\\\\Key 1\n"
+    "\"V\"=\"unclosed\"\n"
+    "[Runs\\\\On\\\n"  // the "\" escapes the line's end: no key
+    "\"V\"=\"]\"\n";
+
+TEST_F(WineRegistryTest, KeyLinesMatchByTheirDecodedNames) {
+  Write(Host("user.reg"), kKeyLines);
+  std::unique_ptr<Registry> registry = OpenSystemRegistry();
+  struct Case {
+    const char* path;
+    bool opens;
+    const char* v;  // null: no value
+  } cases[] = {
+      {"\\plain\\KEY", true, "plain"},
+      {"\\Plain", true, nullptr},  // only the parent of a key line
+      {"\\Plain\\Ke", false, nullptr},
+      {"\\Fake\\Key", false, nullptr},
+      {"\\Indented\\Key", true, "indented"},
+      {"\\Trimmed", true, "trimmed"},
+      {"\\\\Trimmed\\\\", true, "trimmed"},
+      {"\\ESCAPED\\CAF\xC9\\aBC", true, "escaped"},  // accented letters fold too
+      {"\\Escaped\\caf\xE9", true, nullptr},         // a parent through an escaped line
+      {"\\Escaped\\caf", false, nullptr},
+      {"\\utf8\\CAF\xC9", true, "utf8"},
+      {"\\Unclosed\\Key", false, nullptr},
+      {"\\Unclosed", false, nullptr},
+      {"\\Runs", false, nullptr},
+      {"\\", true, nullptr},  // the root
+  };
+  for (const Case& c : cases) {
+    std::string value;
+    EXPECT_EQ(Read(registry.get(), RegistryRoot::kCurrentUser, c.path, "V", &value),
+              c.v != nullptr ? RegistryRead::kText : RegistryRead::kMissing)
+        << c.path;
+    if (c.v != nullptr) {
+      EXPECT_EQ(value, c.v) << c.path;
+    }
+    registry->SelectRoot(RegistryRoot::kCurrentUser);
+    EXPECT_EQ(registry->OpenKeyReadOnly(c.path), c.opens) << c.path;
+  }
+}
+
+TEST_F(WineRegistryTest, AKeyWrittenTwiceHasTheValuesOfBoth) {
+  Write(Host("user.reg"), kKeyLines);
+  std::unique_ptr<Registry> registry = OpenSystemRegistry();
+  registry->SelectRoot(RegistryRoot::kCurrentUser);
+  ASSERT_TRUE(registry->OpenKeyReadOnly("\\Twice"));
+  std::string value;
+  EXPECT_EQ(registry->ReadText("First", &value), RegistryRead::kText);
+  EXPECT_EQ(value, "1");
+  EXPECT_EQ(registry->ReadText("Second", &value), RegistryRead::kText);
+  EXPECT_EQ(value, "2");
+  EXPECT_EQ(registry->ReadText("V", &value), RegistryRead::kText);
+  EXPECT_EQ(value, "late");  // the later line wins, as when Wine loads the file
+}
+
 TEST_F(WineRegistryTest, Win64PrefixLooksInThe32BitViewFirst) {
   Write(Host("system.reg"), kSystemReg64);
   std::unique_ptr<Registry> registry = OpenSystemRegistry();
@@ -137,6 +224,7 @@ TEST_F(WineRegistryTest, Win64PrefixLooksInThe32BitViewFirst) {
 TEST_F(WineRegistryTest, Win32PrefixHasNoRedirection) {
   std::string text = kSystemReg64;
   text.replace(text.find("#arch=win64"), 11, "#arch=win32");
+  text += "#arch=win64\r\n";  // only the header states it
   Write(Host("system.reg"), text);
   std::unique_ptr<Registry> registry = OpenSystemRegistry();
   std::string value;
