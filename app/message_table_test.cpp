@@ -20,8 +20,7 @@ const std::vector<std::string> kExpected = {
     "Deleting layer %s...",
     "Deleting all inactive layers...",
     "Activating layer %s...",
-    "Toggling layer state"
-    "%s...",
+    "Toggling layer state%s...",
     "Copying scenery files...",
     "Removing scenery files in layer %s...",
     "Scanning for new scenery...",
@@ -40,8 +39,7 @@ const std::vector<std::string> kExpected = {
     "Sorting areas by group number...",
     "Sorting areas alphabetically by group path...",
     "Moving group number %s up...",
-    "Moving group number"
-    "%s down...",
+    "Moving group number%s down...",
     "Removing group allocations...",
     "Activating configuration from file %s...",
     "Saving configuration to file %s...",

@@ -2,7 +2,7 @@
 
 #include "frame/exceptions.h"
 
-std::string UncaughtErrorReport(std::exception_ptr error) {
+std::string UncaughtErrorReport(const std::exception_ptr& error) {
   std::string class_name;
   std::string message;
   try {

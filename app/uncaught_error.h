@@ -6,4 +6,4 @@
 
 // "Exception <class>: <message>" for the error in |error|, in the ANSI code page and
 // without line end.
-std::string UncaughtErrorReport(std::exception_ptr error);
+std::string UncaughtErrorReport(const std::exception_ptr& error);

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Items(const TStringList& list) {
   std::vector<std::string> r;
+  r.reserve(list.Count());
   for (int i = 0; i < list.Count(); ++i) r.push_back(list.Strings(i));
   return r;
 }

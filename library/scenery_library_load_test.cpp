@@ -27,6 +27,7 @@ std::vector<std::string> Area(const std::string& name, const std::string& layer,
 
 std::vector<std::string> Names(const TFSLumara& doc) {
   std::vector<std::string> names;
+  names.reserve(doc.FSections.Count());
   for (int i = 0; i < doc.FSections.Count(); ++i) names.push_back(doc.FSections.Strings(i));
   return names;
 }

@@ -72,7 +72,7 @@ TEST_P(RealLibraries, SaveWritesThePrescribedBytesAndLoadsAgain) {
   const std::string saved = ReadBytes(tmp_.WinPath("scenery.cfg"));
   // These libraries already hold exactly the keys, order and spacing the save writes.
   EXPECT_EQ(saved, Canonical());
-  EXPECT_EQ(saved.find(";"), std::string::npos);
+  EXPECT_EQ(saved.find(';'), std::string::npos);
   EXPECT_EQ(saved.find("Texture_ID=1\r\nLocal=Scenery\\World\r\n"), saved.find("Texture_ID"));
   EXPECT_EQ(saved.find("Texture_ID", saved.find("Texture_ID") + 1), std::string::npos);
 

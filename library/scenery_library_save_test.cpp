@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::string> Names(const TFSLumara& doc) {
   std::vector<std::string> names;
+  names.reserve(doc.FSections.Count());
   for (int i = 0; i < doc.FSections.Count(); ++i) names.push_back(doc.FSections.Strings(i));
   return names;
 }

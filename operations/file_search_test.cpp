@@ -96,6 +96,7 @@ TEST(FileSearchTest, SetFileMasksReadsDelimitedText) {
     TRecordingSearch search("");
     search.SetFileMasks(c.text);
     std::vector<std::string> masks;
+    masks.reserve(search.FFileMasks.Count());
     for (int i = 0; i < search.FFileMasks.Count(); ++i)
       masks.push_back(search.FFileMasks.Strings(i));
     EXPECT_EQ(masks, c.masks) << c.text;

@@ -28,7 +28,7 @@ void TFsTessaro::CheckSceneryCfg(bool repair) {
     }
     const TFSScnLayer* area = Layer(index);
     std::string folder = area->FLocal;
-    if (IsRelativePath(folder)) folder = FSimFolder + folder;
+    if (IsRelativePath(folder)) folder.insert(0, FSimFolder);
     const char* note = nullptr;
     if (area->FLayer < 1) {
       note = " - negative layer!";

@@ -62,6 +62,7 @@ class SceneryFoldersTest : public testing::Test {
     std::vector<platform::DirEntry> entries;
     platform::FindFiles(root + "ProgramData\\*", &entries);
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const auto& e : entries) names.push_back(e.name);
     std::sort(names.begin(), names.end());
     return names;

@@ -52,7 +52,7 @@ inline std::string ReadBytes(const std::string& path) {
 // Writes a file into the folder; returns its path as the program sees it.
 inline std::string WriteIn(const TTempWorkingFolder& folder, const std::string& name,
                            const std::string& bytes) {
-  const std::string path = folder.WinPath(name);
+  std::string path = folder.WinPath(name);
   std::string error;
   std::unique_ptr<platform::File> file = platform::CreateFileForWriting(path, &error);
   if (file) file->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
