@@ -29,9 +29,8 @@ class PosixFile : public File {
   }
 
   int64_t Write(const void* buffer, int64_t size) override {
-    return posix::WriteAll(fd_, static_cast<const char*>(buffer), static_cast<size_t>(size))
-               ? size
-               : -1;
+    return posix::WriteAll(fd_, static_cast<const char*>(buffer), static_cast<size_t>(size)) ? size
+                                                                                             : -1;
   }
 
  private:
@@ -39,24 +38,29 @@ class PosixFile : public File {
 };
 
 std::unique_ptr<File> Open(const std::string& path, int flags, std::string* error) {
-  std::string host;
-  if (!posix::HostPath(path, &host)) {
+  posix::HostName host(path);
+  if (!host.ok()) {
     *error = posix::ErrnoText(ENOENT);
     return nullptr;
   }
+  const bool reading = (flags & O_ACCMODE) == O_RDONLY;
+  // A name to be created may already be there in another case.
+  const bool found = !reading && host.LookUp();
   struct stat st;
-  if ((flags & O_ACCMODE) != O_RDONLY && stat(host.c_str(), &st) == 0 &&
-      !S_ISDIR(st.st_mode) && posix::IsReadOnly(st) &&
+  if (!reading && stat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && posix::IsReadOnly(st) &&
       (flags & O_EXCL) == 0) {
     *error = posix::ErrnoText(EACCES);  // read-only, as Windows refuses it
     return nullptr;
   }
-  const int fd = open(host.c_str(), flags | O_CLOEXEC, 0666);
+  const int fd = reading
+                     ? host.Run([](const char* name) { return open(name, O_RDONLY | O_CLOEXEC); })
+                     : open(host.c_str(), flags | O_CLOEXEC, 0666);
   if (fd < 0) {
     *error = posix::ErrnoText(errno);
     return nullptr;
   }
-  if ((flags & O_ACCMODE) == O_RDONLY && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (!reading && !found) host.Created();
+  if (reading && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     close(fd);
     *error = posix::ErrnoText(EISDIR);
     return nullptr;

@@ -22,12 +22,6 @@ namespace {
 
 using posix::IsReadOnly;
 
-// The host path without the "/" a trailing delimiter leaves, for calls on the name itself.
-std::string WithoutTrailingSlash(std::string host) {
-  while (host.size() > 1 && host.back() == '/') host.pop_back();
-  return host;
-}
-
 // Fills |entry| from the name's own status |own| and, for a link, its target's.
 void FillEntry(std::string name, const struct stat& own, const struct stat* target,
                DirEntry* entry) {
@@ -87,15 +81,17 @@ bool CopyBytes(int from, int to) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-  std::string host;
+  posix::HostName host(path);
   struct stat st;
-  return posix::HostPath(path, &host) && stat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&
+         !S_ISDIR(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-  std::string host;
+  posix::HostName host(path);
   struct stat st;
-  return posix::HostPath(path, &host) && stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&
+         S_ISDIR(st.st_mode);
 }
 
 bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
@@ -103,9 +99,10 @@ bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
   const std::string full = FullPathName(pattern);
   const size_t split = full.find_last_of('\\');
   const std::string mask = full.substr(split + 1);
-  std::string host;
-  if (!posix::HostPath(full.substr(0, split + 1), &host)) return false;
+  posix::HostName host(full.substr(0, split + 1));
+  if (!host.ok()) return false;
   DIR* dir = opendir(host.c_str());
+  if (dir == nullptr && host.Retry(errno)) dir = opendir(host.c_str());
   if (dir == nullptr) return false;
   const int dir_fd = dirfd(dir);
   while (dirent* found = readdir(dir)) {
@@ -125,88 +122,113 @@ bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
 }
 
 bool GetEntry(const std::string& path, DirEntry* entry) {
-  std::string host;
-  if (!posix::HostPath(path, &host)) return false;
-  host = WithoutTrailingSlash(std::move(host));
+  posix::HostName host(path, false);
+  if (!host.ok()) return false;
   struct stat own, target;
   bool has_target;
-  if (!StatEntry(AT_FDCWD, host.c_str(), &own, &target, &has_target)) return false;
-  const size_t slash = host.find_last_of('/');
-  FillEntry(Utf8ToAnsi(host.substr(slash + 1)), own, has_target ? &target : nullptr, entry);
+  if (!StatEntry(AT_FDCWD, host.c_str(), &own, &target, &has_target) &&
+      !(host.Retry(errno) && StatEntry(AT_FDCWD, host.c_str(), &own, &target, &has_target)))
+    return false;
+  const size_t slash = host.str().find_last_of('/');
+  FillEntry(Utf8ToAnsi(host.str().substr(slash + 1)), own, has_target ? &target : nullptr, entry);
   return true;
 }
 
 bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists) {
-  std::string source_host, target_host;
-  if (!posix::HostPath(source, &source_host) || !posix::HostPath(target, &target_host))
-    return false;
-  const int from = open(source_host.c_str(), O_RDONLY | O_CLOEXEC);
+  posix::HostName from_name(source), to_name(target);
+  if (!from_name.ok() || !to_name.ok()) return false;
+  const int from = from_name.Run([](const char* name) { return open(name, O_RDONLY | O_CLOEXEC); });
   if (from < 0) return false;
   struct stat source_st;
   if (fstat(from, &source_st) != 0 || !S_ISREG(source_st.st_mode)) {
     close(from);
     return false;
   }
-  struct stat target_st;
-  if (stat(target_host.c_str(), &target_st) == 0) {
-    const bool same_file =
-        target_st.st_dev == source_st.st_dev && target_st.st_ino == source_st.st_ino;
-    if (fail_if_exists || same_file || S_ISDIR(target_st.st_mode) || IsReadOnly(target_st)) {
+  // The target's folder may hold it in another case. When it holds none, O_EXCL makes sure:
+  // a name that appeared meanwhile gets the checks below.
+  int to = -1;
+  bool created = false;
+  if (!to_name.LookUp()) {
+    to = open(to_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    created = to >= 0;
+    if (!created && errno != EEXIST) {
       close(from);
       return false;
     }
   }
-  // O_EXCL keeps fail_if_exists true to its word even if the target appears meanwhile.
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fail_if_exists ? O_EXCL : O_TRUNC);
-  const int to = open(target_host.c_str(), flags, 0666);
-  if (to < 0) {
-    close(from);
-    return false;
+  if (!created) {
+    struct stat target_st;
+    const bool existed = stat(to_name.c_str(), &target_st) == 0;
+    if (existed) {
+      const bool same_file =
+          target_st.st_dev == source_st.st_dev && target_st.st_ino == source_st.st_ino;
+      if (fail_if_exists || same_file || S_ISDIR(target_st.st_mode) || IsReadOnly(target_st)) {
+        close(from);
+        return false;
+      }
+    }
+    // O_EXCL keeps fail_if_exists true to its word even if the target appears meanwhile.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fail_if_exists ? O_EXCL : O_TRUNC);
+    to = open(to_name.c_str(), flags, 0666);
+    if (to < 0) {
+      close(from);
+      return false;
+    }
+    created = !existed;
   }
+  if (created) to_name.Created();
   const timespec times[2] = {{0, UTIME_NOW}, posix::LastWriteTimespec(source_st)};
-  bool ok = CopyBytes(from, to) && fchmod(to, source_st.st_mode & 0777) == 0 &&
-            futimens(to, times) == 0;
+  bool ok =
+      CopyBytes(from, to) && fchmod(to, source_st.st_mode & 0777) == 0 && futimens(to, times) == 0;
   close(from);
   if (close(to) != 0) ok = false;
   // A half-written copy would pass for a newer file than its source; it goes.
-  if (!ok) unlink(target_host.c_str());
+  if (!ok && unlink(to_name.c_str()) == 0) to_name.Removed();
   return ok;
 }
 
 bool DeleteFile(const std::string& path) {
-  std::string host;
-  if (!posix::HostPath(path, &host)) return false;
+  posix::HostName host(path);
+  if (!host.ok()) return false;
   struct stat st;
-  if (lstat(host.c_str(), &st) != 0) return false;
+  if (host.Run([&](const char* name) { return lstat(name, &st); }) != 0) return false;
   if (!S_ISLNK(st.st_mode) && (S_ISDIR(st.st_mode) || IsReadOnly(st))) return false;
-  return unlink(host.c_str()) == 0;
+  if (unlink(host.c_str()) != 0) return false;
+  host.Removed();
+  return true;
 }
 
 bool RemoveDirectory(const std::string& path) {
-  std::string host;
-  if (!posix::HostPath(path, &host)) return false;
-  host = WithoutTrailingSlash(std::move(host));
+  posix::HostName host(path, false);
+  if (!host.ok()) return false;
   struct stat st;
-  if (lstat(host.c_str(), &st) != 0) return false;
+  if (host.Run([&](const char* name) { return lstat(name, &st); }) != 0) return false;
+  bool removed;
   if (S_ISLNK(st.st_mode)) {
     struct stat target;
-    return stat(host.c_str(), &target) == 0 && S_ISDIR(target.st_mode) &&
-           unlink(host.c_str()) == 0;
+    removed =
+        stat(host.c_str(), &target) == 0 && S_ISDIR(target.st_mode) && unlink(host.c_str()) == 0;
+  } else {
+    removed = S_ISDIR(st.st_mode) && rmdir(host.c_str()) == 0;
   }
-  return S_ISDIR(st.st_mode) && rmdir(host.c_str()) == 0;
+  if (removed) host.Removed();
+  return removed;
 }
 
 bool CreateDirectory(const std::string& path) {
-  std::string host;
-  return posix::HostPath(path, &host) &&
-         mkdir(WithoutTrailingSlash(std::move(host)).c_str(), 0777) == 0;
+  posix::HostName host(path, false);
+  if (!host.ok()) return false;
+  host.LookUp();  // a folder that holds the name in another case makes mkdir fail
+  if (mkdir(host.c_str(), 0777) != 0) return false;
+  host.Created();
+  return true;
 }
 
 bool SetLastWriteTime(const std::string& path, FileTime time) {
-  std::string host;
-  if (!posix::HostPath(path, &host)) return false;
+  posix::HostName host(path);
   const timespec times[2] = {{0, UTIME_OMIT}, posix::TimespecFromFileTime(time)};
-  return utimensat(AT_FDCWD, host.c_str(), times, 0) == 0;
+  return host.ok() &&
+         host.Run([&](const char* name) { return utimensat(AT_FDCWD, name, times, 0); }) == 0;
 }
 
 }  // namespace platform

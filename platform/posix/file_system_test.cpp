@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/posix/testing/temp_prefix.h"
 
@@ -19,6 +21,19 @@ class FileSystemTest : public posix::testing::TempPrefixTest {
     struct stat st;
     EXPECT_EQ(stat(host.c_str(), &st), 0) << host;
     return st.st_mode & 07777;
+  }
+
+  // Dates a folder |hours| back. A listing read for a lookup without case is then trusted
+  // for as long as the folder keeps that time stamp, rather than read again at once for a
+  // change that may have been too recent to show.
+  static void Age(const std::string& host, int hours) {
+    fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours(hours));
+  }
+
+  static std::set<std::string> Names(const std::string& host) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(host)) names.insert(entry.path().filename());
+    return names;
   }
 };
 
@@ -177,6 +192,73 @@ TEST_F(FileSystemTest, CreateDirectoryNeedsItsParent) {
   EXPECT_FALSE(CreateDirectory("C:\\a\\b"));
   EXPECT_TRUE(CreateDirectory("C:\\New\\Sub\\"));
   EXPECT_TRUE(fs::is_directory(C("New/Sub")));
+}
+
+TEST_F(FileSystemTest, CachedListingsSeeChangesMadeBehindTheirBack) {
+  Write(C("Scn/Old.txt"), "");
+  Age(C("Scn"), 1);
+  Age(C(""), 1);
+  EXPECT_TRUE(FileExists("C:\\SCN\\old.txt"));  // both listings read
+
+  Write(C("Scn/New.TXT"), "");
+  Age(C("Scn"), 2);
+  EXPECT_TRUE(FileExists("C:\\scn\\new.txt"));
+  fs::remove(C("Scn/New.TXT"));
+  Age(C("Scn"), 3);
+  EXPECT_FALSE(FileExists("C:\\scn\\new.txt"));
+
+  // A change of the layer's own without a lookup just before it cannot vouch for the rest.
+  Write(C("Scn/Other.TXT"), "");
+  Age(C("Scn"), 4);
+  EXPECT_TRUE(DeleteFile("C:\\Scn\\Old.txt"));
+  EXPECT_TRUE(FileExists("C:\\scn\\other.txt"));
+
+  fs::rename(C("Scn"), C("sCN"));
+  Age(C(""), 5);
+  DirEntry entry;
+  ASSERT_TRUE(GetEntry("C:\\Scn\\OTHER.txt", &entry));
+  EXPECT_EQ(entry.name, "Other.TXT");
+  ASSERT_TRUE(CopyFile("C:\\scn\\other.txt", "C:\\SCN\\copy.txt", true));
+  EXPECT_EQ(Names(C("sCN")), (std::set<std::string>{"Other.TXT", "copy.txt"}));
+}
+
+TEST_F(FileSystemTest, TheLayersOwnChangesKeepCachedListingsTrue) {
+  Write(C("src.bgl"), "new");
+  Write(C("Dst/A.txt"), "old");
+  Age(C("Dst"), 1);
+  EXPECT_TRUE(CopyFile("C:\\src.bgl", "C:\\Dst\\a.TXT", false));
+  EXPECT_EQ(Read(C("Dst/A.txt")), "new");
+
+  EXPECT_TRUE(CopyFile("C:\\src.bgl", "C:\\Dst\\b.txt", true));
+  EXPECT_FALSE(CopyFile("C:\\src.bgl", "C:\\DST\\B.TXT", true));  // b.txt is there
+  EXPECT_TRUE(DeleteFile("C:\\dst\\B.txt"));
+  EXPECT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst\\B.TXT", true));  // made as written
+
+  EXPECT_TRUE(CreateDirectory("C:\\Dst\\Sub"));
+  EXPECT_FALSE(CreateDirectory("C:\\dst\\SUB"));
+  EXPECT_TRUE(RemoveDirectory("C:\\dst\\sub"));
+  EXPECT_TRUE(CreateDirectory("C:\\dst\\SUB"));
+
+  std::string error;
+  EXPECT_NE(CreateNewFile("C:\\Dst\\Log.txt", &error), nullptr) << error;
+  EXPECT_EQ(CreateNewFile("C:\\dst\\LOG.TXT", &error), nullptr);
+  ASSERT_TRUE(ReplaceFileContents("C:\\DST\\cfg.ini", "x", &error)) << error;
+  ASSERT_TRUE(ReplaceFileContents("C:\\dst\\CFG.INI", "y", &error)) << error;
+  EXPECT_EQ(Read(C("Dst/cfg.ini")), "y");
+  EXPECT_EQ(Names(C("Dst")),
+            (std::set<std::string>{"A.txt", "B.TXT", "Log.txt", "SUB", "cfg.ini"}));
+}
+
+// A case-sensitive host can hold both; either order of listing must give the same answer.
+TEST_F(FileSystemTest, OfNamesThatDifferOnlyInCaseTheOneAsWrittenIsUsed) {
+  Write(C("a.bgl"), "a");
+  Write(C("b.bgl"), "b");
+  Write(C("Dst/twin.txt"), "");
+  Write(C("Dst/TWIN.txt"), "");
+  ASSERT_TRUE(CopyFile("C:\\a.bgl", "C:\\dst\\TWIN.txt", false));
+  ASSERT_TRUE(CopyFile("C:\\b.bgl", "C:\\dst\\twin.txt", false));
+  EXPECT_EQ(Read(C("Dst/TWIN.txt")), "a");
+  EXPECT_EQ(Read(C("Dst/twin.txt")), "b");
 }
 
 TEST_F(FileSystemTest, OpenFilesForReadingAndWriting) {

@@ -20,8 +20,7 @@ int CreateTemporaryFile(const std::string& target, std::string* name) {
   static unsigned counter = 0;
   const std::string folder = target.substr(0, target.find_last_of('/') + 1);
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    *name = folder + ".~fsl" + std::to_string(getpid()) + "_" + std::to_string(++counter) +
-            ".tmp";
+    *name = folder + ".~fsl" + std::to_string(getpid()) + "_" + std::to_string(++counter) + ".tmp";
     const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -41,12 +40,12 @@ void SyncFolderOf(const std::string& file) {
 
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error) {
   contents->clear();
-  std::string host;
-  if (!posix::HostPath(path, &host)) {
+  posix::HostName host(path);
+  if (!host.ok()) {
     *error = posix::ErrnoText(ENOENT);
     return false;
   }
-  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = host.Run([](const char* name) { return open(name, O_RDONLY | O_CLOEXEC); });
   if (fd < 0) {
     *error = posix::ErrnoText(errno);
     return false;
@@ -78,16 +77,19 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
   return true;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& contents,
-                         std::string* error) {
-  std::string host;
-  if (!posix::HostPath(path, &host)) {
+bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error) {
+  posix::HostName name(path);
+  if (!name.ok()) {
     *error = posix::FileErrorText(path, ENOENT);
     return false;
   }
+  name.LookUp();  // the file may be there in another case
+  std::string host = name.str();
   // A link keeps being a link: the file it leads to gets the new text.
   struct stat st;
+  bool link = false;
   if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    link = true;
     if (char* resolved = realpath(host.c_str(), nullptr)) {
       host = resolved;
       free(resolved);
@@ -131,6 +133,8 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents,
     *error = posix::FileErrorText(path, failure);
     return false;
   }
+  // Through a link the change is in its target's folder, whose listing is read again.
+  if (!link) name.Created();
   SyncFolderOf(host);
   return true;
 }

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/ansi_text.h"
@@ -51,22 +53,6 @@ std::string Resolved(const std::string& host) {
 void AppendName(std::string* host, std::string_view name) {
   if (host->empty() || host->back() != '/') host->push_back('/');
   host->append(name);
-}
-
-// The on-disk name in |folder| that equals |name| (Windows-1252) without case; empty when
-// there is none.
-std::string FindWithoutCase(const std::string& folder, const std::string& name) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return std::string();
-  std::string found;
-  while (dirent* entry = readdir(dir)) {
-    if (SameText(Utf8ToAnsi(entry->d_name), name)) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  closedir(dir);
-  return found;
 }
 
 struct Drive {
@@ -131,10 +117,17 @@ std::string DriveRoot(char letter) {
   const char lower = static_cast<char>(UpperLetter(letter) + 32);
   const std::string prefix = WinePrefix();
   const std::string link = prefix + "/dosdevices/" + lower + ":";
-  if (NameExists(link)) return Resolved(link);
-  if (lower == 'c') return Resolved(prefix + "/drive_c");
-  if (lower == 'z') return "/";
-  return std::string();
+  // Every call on a path needs its drive, and resolving the link reads every link on the way.
+  static std::unordered_map<std::string, std::string> roots;
+  if (const auto it = roots.find(link); it != roots.end()) return it->second;
+  std::string root = lower == 'z' ? std::string("/") : std::string();
+  if (NameExists(link)) {
+    root = Resolved(link);
+  } else if (lower == 'c') {
+    root = Resolved(prefix + "/drive_c");
+  }
+  roots.emplace(link, root);
+  return root;
 }
 
 std::string FullPathNameIn(const std::string& current, const std::string& path) {
@@ -184,8 +177,8 @@ std::string WindowsPathOfHost(const std::string& host) {
   size_t best_length = 0;
   for (const Drive& drive : drives) {
     const size_t length = RootMatch(drive.root, host);
-    if (length > best_length || (length == best_length && length > 0 && best != nullptr &&
-                                 drive.letter < best->letter)) {
+    if (length > best_length ||
+        (length == best_length && length > 0 && best != nullptr && drive.letter < best->letter)) {
       best = &drive;
       best_length = length;
     }
@@ -210,45 +203,102 @@ std::string WindowsPathOfHost(const std::string& host) {
 }
 
 bool HostPath(const std::string& path, std::string* host) {
-  const std::string full = FullPathName(path);
-  if (!HasDriveAndRoot(full)) return false;
-  std::string root = DriveRoot(full[0]);
-  if (root.empty()) return false;
-  std::vector<std::string_view> names;
-  const std::string_view rest = std::string_view(full).substr(3);
-  for (size_t i = 0; i < rest.size();) {
-    size_t end = rest.find('\\', i);
-    if (end == std::string_view::npos) end = rest.size();
-    if (end > i) names.push_back(rest.substr(i, end - i));
-    i = end + 1;
-  }
-  const bool trailing = !names.empty() && full.back() == '\\';
-
-  std::string as_written = root;
-  for (std::string_view name : names) AppendName(&as_written, AnsiToUtf8(name));
-  if (names.empty() || NameExists(as_written)) {
-    *host = std::move(as_written);
-  } else {
-    std::string current = std::move(root);
-    bool missing = false;
-    for (std::string_view name : names) {
-      const size_t length = current.size();
-      AppendName(&current, AnsiToUtf8(name));
-      if (missing || NameExists(current)) continue;
-      const std::string parent = current.substr(0, length);
-      const std::string found = FindWithoutCase(parent, std::string(name));
-      if (found.empty()) {
-        missing = true;
-      } else {
-        current.resize(length);
-        AppendName(&current, found);
-      }
-    }
-    *host = std::move(current);
-  }
-  if (trailing) host->push_back('/');
+  HostName name(path);
+  if (!name.ok()) return false;
+  struct stat st;
+  if (lstat(name.c_str(), &st) != 0) name.LookUp();
+  *host = name.str();
   return true;
 }
+
+HostName::HostName(const std::string& path, bool keep_trailing)
+    : keep_trailing_(keep_trailing), full_(FullPathName(path)) {
+  if (!HasDriveAndRoot(full_)) return;
+  root_ = DriveRoot(full_[0]);
+  if (root_.empty()) return;
+  ok_ = true;
+  // The full path has one "\" between names and no empty names.
+  std::string_view rest = std::string_view(full_).substr(3);
+  trailing_ = !rest.empty() && rest.back() == '\\';
+  if (trailing_) rest.remove_suffix(1);
+  std::string written = root_;
+  if (!rest.empty()) {
+    for (size_t i = 0; i <= rest.size();) {
+      size_t end = rest.find('\\', i);
+      if (end == std::string_view::npos) end = rest.size();
+      names_.push_back(rest.substr(i, end - i));
+      i = end + 1;
+    }
+    if (written.back() != '/') written.push_back('/');
+    const size_t start = written.size();
+    written += AnsiToUtf8(rest);
+    std::replace(written.begin() + static_cast<ptrdiff_t>(start), written.end(), '\\', '/');
+  }
+  SetHost(std::move(written));
+}
+
+void HostName::SetHost(std::string host) {
+  name_ = std::move(host);
+  host_ = name_;
+  if (trailing_ && keep_trailing_) host_.push_back('/');
+}
+
+bool HostName::Retry(int error) {
+  if (!ok_ || looked_up_ || (error != ENOENT && error != ENOTDIR)) return false;
+  const std::string before = host_;
+  LookUp();
+  errno = error;
+  return host_ != before;
+}
+
+bool HostName::LookUp() {
+  if (!looked_up_) {
+    looked_up_ = true;
+    found_ = ok_ && Find();
+  }
+  return found_;
+}
+
+bool HostName::Find() {
+  if (names_.empty()) return true;
+  // The names in UTF-8 and where each ends in the path as written.
+  const std::string written = name_;
+  std::vector<std::string_view> utf8;
+  std::vector<size_t> ends{root_.size()};
+  for (size_t i = root_.back() == '/' ? root_.size() : root_.size() + 1;;) {
+    size_t end = written.find('/', i);
+    if (end == std::string::npos) end = written.size();
+    utf8.push_back(std::string_view(written).substr(i, end - i));
+    ends.push_back(end);
+    if (end == written.size()) break;
+    i = end + 1;
+  }
+  // The deepest folder that exists as written: for a new name, its parent.
+  size_t level = names_.size() - 1;
+  std::string folder;
+  struct stat st;
+  for (;; --level) {
+    folder = written.substr(0, ends[level]);
+    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) break;
+    if (level == 0) return false;
+  }
+  for (size_t i = level;; ++i) {
+    const std::string name(utf8[i]);
+    const std::string on_disk = FindInFolder(folder, st, names_[i], name, &ticket_);
+    AppendName(&folder, on_disk.empty() ? name : on_disk);
+    const bool last = i + 1 == names_.size();
+    if (on_disk.empty() || last || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      // Below a name that is not there the rest stays as written.
+      folder.append(written, ends[i + 1]);
+      SetHost(std::move(folder));
+      return !on_disk.empty() && last;
+    }
+  }
+}
+
+void HostName::Created() { NoteCreated(name_, &ticket_); }
+
+void HostName::Removed() { NoteRemoved(name_, &ticket_); }
 
 }  // namespace platform::posix
 

@@ -4,7 +4,12 @@
 // looked up without case.
 #pragma once
 
+#include <cerrno>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/posix/folder_listings.h"
 
 namespace platform::posix {
 
@@ -12,7 +17,8 @@ namespace platform::posix {
 std::string WinePrefix();
 
 // The host folder that drive |letter| stands for, symbolic links resolved; empty when the
-// prefix has no such drive.
+// prefix has no such drive. Read once per process and prefix: the links are not expected to
+// change while the program runs.
 std::string DriveRoot(char letter);
 
 // |path| resolved against |current| (a full path such as "C:\Games"): "/" becomes "\",
@@ -28,5 +34,59 @@ std::string WindowsPathOfHost(const std::string& host);
 // existing one that differs only in case; names below the first missing one stay as
 // written. A trailing delimiter is kept as "/". False when the path's drive does not exist.
 bool HostPath(const std::string& path, std::string* host);
+
+// The host path for one call on a Windows path. The call is made on the path as written
+// first; only when that fails for a missing name are the names looked up without case, from
+// the deepest folder that exists as written.
+class HostName {
+ public:
+  // |keep_trailing|: a trailing delimiter stays as "/" (calls on the name itself drop it).
+  explicit HostName(const std::string& path, bool keep_trailing = true);
+  HostName(const HostName&) = delete;
+  HostName& operator=(const HostName&) = delete;
+
+  // False when the path's drive does not exist; nothing else is then of use.
+  bool ok() const { return ok_; }
+  const std::string& str() const { return host_; }
+  const char* c_str() const { return host_.c_str(); }
+
+  // After a call failed with |error|: true when looking the names up without case gave
+  // another path to try. errno is kept.
+  bool Retry(int error);
+
+  // For calls that create the name: looks every name up without case, the last one too
+  // even when it exists as written (its folder may hold it in another case). True when the
+  // last name was found.
+  bool LookUp();
+
+  // Runs |call| (a system call on a host path, negative on failure) on the path as written
+  // and, when it fails for a missing name, once more on the path looked up without case.
+  template <typename Call>
+  auto Run(Call call) {
+    auto result = call(c_str());
+    if (result < 0 && Retry(errno)) result = call(c_str());
+    return result;
+  }
+
+  // The call has created or removed the name: keeps a cached listing of its folder true.
+  void Created();
+  void Removed();
+
+ private:
+  bool Find();
+  void SetHost(std::string host);
+
+  bool ok_ = false;
+  const bool keep_trailing_;
+  bool trailing_ = false;
+  bool looked_up_ = false;
+  bool found_ = false;
+  std::string full_;                     // the full Windows path
+  std::string root_;                     // the drive's host folder
+  std::vector<std::string_view> names_;  // in |full_|
+  std::string name_;                     // the host path without its trailing delimiter
+  std::string host_;                     // the path the calls are made on
+  FolderTicket ticket_;
+};
 
 }  // namespace platform::posix

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "frame/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/posix/testing/temp_prefix.h"
 
@@ -20,13 +21,13 @@ TEST(FullPathNameTest, ResolvesAgainstTheCurrentFolder) {
       {"scenery.cfg", "C:\\Games\\FS\\scenery.cfg"},
       {"..\\Addon", "C:\\Games\\Addon"},
       {"a/b//c", "C:\\Games\\FS\\a\\b\\c"},
-      {"\\Root\\x", "C:\\Root\\x"},          // rooted: on the current drive
+      {"\\Root\\x", "C:\\Root\\x"},  // rooted: on the current drive
       {"D:\\a\\.\\b\\..\\c", "D:\\a\\c"},
       {"D:\\\\a", "D:\\a"},
-      {"C:\\..\\..\\x", "C:\\x"},            // nothing above the root
-      {"D:foo", "D:\\foo"},                  // another drive's relative path starts at its root
+      {"C:\\..\\..\\x", "C:\\x"},  // nothing above the root
+      {"D:foo", "D:\\foo"},        // another drive's relative path starts at its root
       {"C:foo", "C:\\Games\\FS\\foo"},
-      {"sub\\", "C:\\Games\\FS\\sub\\"},     // a trailing delimiter is kept
+      {"sub\\", "C:\\Games\\FS\\sub\\"},  // a trailing delimiter is kept
       {"D:/x/", "D:\\x\\"},
       {"C:\\", "C:\\"},
       {".", "C:\\Games\\FS"},
@@ -38,6 +39,7 @@ TEST(FullPathNameTest, ResolvesAgainstTheCurrentFolder) {
 
 using WinePathsTest = testing::TempPrefixTest;
 
+// The links are read once per process and prefix: each arrangement has a prefix of its own.
 TEST_F(WinePathsTest, DrivesComeFromTheLinksWithFallbacksForCAndZ) {
   std::filesystem::create_directories(Host("elsewhere"));
   Link("../elsewhere", "dosdevices/d:");
@@ -46,19 +48,30 @@ TEST_F(WinePathsTest, DrivesComeFromTheLinksWithFallbacksForCAndZ) {
   EXPECT_EQ(DriveRoot('C'), Host("drive_c"));
   EXPECT_EQ(DriveRoot('Z'), "/");
   EXPECT_EQ(DriveRoot('E'), "");
-
-  Link("../elsewhere", "dosdevices/c:");  // the link wins over drive_c
-  EXPECT_EQ(DriveRoot('C'), Host("elsewhere"));
-
-  std::filesystem::remove(Host("dosdevices/c:"));
-  std::filesystem::remove(Host("dosdevices/z:"));
-  EXPECT_EQ(DriveRoot('C'), Host("drive_c"));
-  EXPECT_EQ(DriveRoot('Z'), "/");
-
   std::string host;
   EXPECT_FALSE(HostPath("E:\\file.txt", &host));
   ASSERT_TRUE(HostPath("D:\\file.txt", &host));
   EXPECT_EQ(host, Host("elsewhere/file.txt"));
+
+  // The c: link wins over drive_c; without a z: link Z: is the root; d: is the first's.
+  const std::string linked = Host("linked");
+  std::filesystem::create_directories(linked + "/drive_c");
+  std::filesystem::create_directories(linked + "/dosdevices");
+  std::filesystem::create_directories(linked + "/elsewhere");
+  std::filesystem::create_symlink("../elsewhere", linked + "/dosdevices/c:");
+  setenv("WINEPREFIX", linked.c_str(), 1);
+  EXPECT_EQ(DriveRoot('C'), linked + "/elsewhere");
+  EXPECT_EQ(DriveRoot('Z'), "/");
+  EXPECT_EQ(DriveRoot('D'), "");
+
+  // Without a c: link C: is drive_c.
+  const std::string bare = Host("bare");
+  std::filesystem::create_directories(bare + "/drive_c");
+  std::filesystem::create_directories(bare + "/dosdevices");
+  setenv("WINEPREFIX", bare.c_str(), 1);
+  EXPECT_EQ(DriveRoot('C'), bare + "/drive_c");
+  ASSERT_TRUE(HostPath("C:\\file.txt", &host));
+  EXPECT_EQ(host, bare + "/drive_c/file.txt");
 }
 
 TEST_F(WinePathsTest, CurrentDirectoryIsOnTheMostSpecificDrive) {
@@ -101,6 +114,14 @@ TEST_F(WinePathsTest, NamesAreFoundWithoutCaseAtEveryLevel) {
   ASSERT_TRUE(HostPath("C:/Program Files//microsoft games\\\\FSX\\", &host));
   EXPECT_EQ(host, C("Program Files/Microsoft Games/FSX/"));
   EXPECT_TRUE(FileExists("c:\\program files\\MICROSOFT GAMES\\fsx\\scenery.cfg"));
+
+  // From the host's root on Z:, every name written in upper case.
+  std::string upper = "Z:" + AnsiUpperCase(C("Program Files/Microsoft Games/FSX/scenery.cfg"));
+  std::replace(upper.begin(), upper.end(), '/', '\\');
+  ASSERT_TRUE(HostPath(upper, &host));
+  EXPECT_EQ(host, C("Program Files/Microsoft Games/FSX/scenery.cfg"));
+  ASSERT_TRUE(HostPath("Z:\\No Such Folder\\x", &host));
+  EXPECT_EQ(host, "/No Such Folder/x");
 }
 
 TEST_F(WinePathsTest, NamesAreWindows1252InsideAndUtf8OnDisk) {
