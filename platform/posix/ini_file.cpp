@@ -103,8 +103,8 @@ bool IniReadString(const std::string& file, const std::string& section, const st
   const IniText ini(std::move(text));
   const KeyPlace place = ini.Find(section, key);
   if (!place.key_found) return false;
-  *value = Trim(ini.Ansi(std::string_view(ini.text()).substr(
-      place.value_begin, place.line_end - place.value_begin)));
+  *value = Trim(ini.Ansi(
+      std::string_view(ini.text()).substr(place.value_begin, place.line_end - place.value_begin)));
   return true;
 }
 

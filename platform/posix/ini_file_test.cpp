@@ -29,13 +29,10 @@ TEST_F(IniFileTest, ReadingFindsNamesWithoutCaseAndTrimsBlanks) {
     bool found;
     const char* value;
   } cases[] = {
-      {"Main", "ForceVersion", true, "10"},
-      {"MAIN", "FORCEVERSION", true, "10"},
-      {"other", "forceversion", true, "9"},
-      {"Main", "Empty", true, ""},
+      {"Main", "ForceVersion", true, "10"}, {"MAIN", "FORCEVERSION", true, "10"},
+      {"other", "forceversion", true, "9"}, {"Main", "Empty", true, ""},
       {"Main", "UseLastRun", false, ""},  // commented out; the second [MAIN] is not looked at
-      {"Main", "Orphan", false, ""},
-      {"Missing", "ForceVersion", false, ""},
+      {"Main", "Orphan", false, ""},        {"Missing", "ForceVersion", false, ""},
   };
   for (const Case& c : cases) {
     std::string value = "unchanged";

@@ -75,14 +75,30 @@ size_t ParseEscaped(std::string_view line, size_t pos, char end, std::u16string*
     if (++pos >= line.size()) return kNone;
     const char c = line[pos++];
     switch (c) {
-      case 'a': out->push_back(u'\a'); break;
-      case 'b': out->push_back(u'\b'); break;
-      case 'e': out->push_back(u'\x1B'); break;
-      case 'f': out->push_back(u'\f'); break;
-      case 'n': out->push_back(u'\n'); break;
-      case 'r': out->push_back(u'\r'); break;
-      case 't': out->push_back(u'\t'); break;
-      case 'v': out->push_back(u'\v'); break;
+      case 'a':
+        out->push_back(u'\a');
+        break;
+      case 'b':
+        out->push_back(u'\b');
+        break;
+      case 'e':
+        out->push_back(u'\x1B');
+        break;
+      case 'f':
+        out->push_back(u'\f');
+        break;
+      case 'n':
+        out->push_back(u'\n');
+        break;
+      case 'r':
+        out->push_back(u'\r');
+        break;
+      case 't':
+        out->push_back(u'\t');
+        break;
+      case 'v':
+        out->push_back(u'\v');
+        break;
       case 'x': {  // up to four hex digits: one UTF-16 unit
         int value = 0, digits = 0;
         while (digits < 4 && pos < line.size() && HexDigit(line[pos]) >= 0) {
@@ -92,11 +108,17 @@ size_t ParseEscaped(std::string_view line, size_t pos, char end, std::u16string*
         out->push_back(digits == 0 ? u'x' : static_cast<char16_t>(value));
         break;
       }
-      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7': {
         int value = c - '0';
-        for (int digits = 1; digits < 3 && pos < line.size() && line[pos] >= '0' &&
-                             line[pos] <= '7';
-             ++digits) {
+        for (int digits = 1;
+             digits < 3 && pos < line.size() && line[pos] >= '0' && line[pos] <= '7'; ++digits) {
           value = value * 8 + (line[pos++] - '0');
         }
         out->push_back(static_cast<char16_t>(value));
@@ -154,7 +176,7 @@ KeyMatch MatchPlainName(std::string_view name, std::string_view wanted) {
   const char* k = c;
   while (end - k >= 2 && k[0] == '\\' && k[1] == '\\') k += 2;
   if (k == end || *k == '\n') return KeyMatch::kNone;  // no "]": not a key line
-  if (*k == ']') return KeyMatch::kSame;                // trailing "\" are trimmed away
+  if (*k == ']') return KeyMatch::kSame;               // trailing "\" are trimmed away
   if (*k == '\\' || *k == 0) return KeyMatch::kDecode;
   if (k == c) return KeyMatch::kNone;  // a longer name, not one below
   // "wanted\" and a character that is not "\": a key below, if the line closes.
@@ -420,8 +442,7 @@ class WineRegistry : public Registry {
     if (root_ == RegistryRoot::kLocalMachine && file->Win64() &&
         upper.compare(0, kSoftware.size(), kSoftware) == 0 && upper.size() > kSoftware.size() &&
         upper.compare(0, kWow.size(), kWow) != 0) {
-      const std::string redirected =
-          std::string(kWow) + "\\" + upper.substr(kSoftware.size());
+      const std::string redirected = std::string(kWow) + "\\" + upper.substr(kSoftware.size());
       if (file->FindFirstKey({redirected, upper}, &sections_) < 0) return false;
     } else if (file->FindFirstKey({upper}, &sections_) < 0) {
       return false;

@@ -77,10 +77,12 @@ TEST_F(WineRegistryTest, ValueTypesAndEscapes) {
       {"AppPath", RegistryRead::kText, "C:\\Program Files\\FSX\\"},
       {"apppath", RegistryRead::kText, "C:\\Program Files\\FSX\\"},  // names without case
       // \x takes up to four hex digits, \101 is octal, and the text ends at its first NUL.
-      {"Escapes", RegistryRead::kText, "q\"t\tn\nx\xE9y\xE9\x80" "A"},
+      {"Escapes", RegistryRead::kText,
+       "q\"t\tn\nx\xE9y\xE9\x80"
+       "A"},
       {"Utf8", RegistryRead::kText, "caf\xE9"},
       {"Expand", RegistryRead::kText, "%ProgramFiles%\\FSX"},  // not expanded
-      {"HexExpand", RegistryRead::kText, "C:\\FS"},             // UTF-16LE, continued line
+      {"HexExpand", RegistryRead::kText, "C:\\FS"},            // UTF-16LE, continued line
       {"", RegistryRead::kText, "default value"},
       {"Multi", RegistryRead::kNotText, ""},
       {"Number", RegistryRead::kNotText, ""},
@@ -99,9 +101,9 @@ TEST_F(WineRegistryTest, ValueTypesAndEscapes) {
     }
   }
   std::string value;
-  EXPECT_EQ(Read(registry.get(), RegistryRoot::kCurrentUser, "\\software\\BRACKET]key", "v",
-                 &value),
-            RegistryRead::kText);
+  EXPECT_EQ(
+      Read(registry.get(), RegistryRoot::kCurrentUser, "\\software\\BRACKET]key", "v", &value),
+      RegistryRead::kText);
   EXPECT_EQ(value, "in a key with ] in its name");
 }
 
@@ -109,8 +111,8 @@ TEST_F(WineRegistryTest, KeysOpenWithoutCaseAndParentsExist) {
   Write(Host("user.reg"), kUserReg);
   std::unique_ptr<Registry> registry = OpenSystemRegistry();
   registry->SelectRoot(RegistryRoot::kCurrentUser);
-  EXPECT_TRUE(registry->OpenKeyReadOnly(
-      "\\SOFTWARE\\microsoft\\MICROSOFT GAMES\\flight simulator\\10.0"));
+  EXPECT_TRUE(
+      registry->OpenKeyReadOnly("\\SOFTWARE\\microsoft\\MICROSOFT GAMES\\flight simulator\\10.0"));
   EXPECT_TRUE(registry->OpenKeyReadOnly("\\Software\\Microsoft\\Microsoft Games"));
   std::string value;
   EXPECT_EQ(registry->ReadText("AppPath", &value), RegistryRead::kMissing);
@@ -236,8 +238,9 @@ TEST_F(WineRegistryTest, Win32PrefixHasNoRedirection) {
 TEST_F(WineRegistryTest, UserKeysAreNotRedirected) {
   std::string text = kUserReg;
   text.replace(text.find("#arch=win32"), 11, "#arch=win64");
-  text += "\n[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\10.0] 1\n"
-          "\"AppPath\"=\"C:\\\\Wrong\\\\\"\n";
+  text +=
+      "\n[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\10.0] 1\n"
+      "\"AppPath\"=\"C:\\\\Wrong\\\\\"\n";
   Write(Host("user.reg"), text);
   std::unique_ptr<Registry> registry = OpenSystemRegistry();
   std::string value;

@@ -62,7 +62,9 @@ class TempPrefixTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  static void Chmod(const std::string& host, mode_t mode) { ASSERT_EQ(chmod(host.c_str(), mode), 0); }
+  static void Chmod(const std::string& host, mode_t mode) {
+    ASSERT_EQ(chmod(host.c_str(), mode), 0);
+  }
 
   std::string prefix_;
 
