@@ -21,6 +21,6 @@ std::string AnsiToUtf8(std::string_view ansi);
 size_t DecodeUtf8(std::string_view s, size_t i, char32_t* code_point);
 
 // Appends one Unicode character to |out| as UTF-8.
-void AppendUtf8(char32_t code_point, std::string* out);
+void AppendUtf8(char32_t cp, std::string* out);
 
 }  // namespace platform::posix

@@ -81,6 +81,8 @@ bool CopyBytes(int from, int to) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
+  // An empty name is no file, as on Windows (it would resolve to the current folder).
+  if (path.empty()) return false;
   posix::HostName host(path);
   struct stat st;
   return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&
@@ -88,6 +90,7 @@ bool FileExists(const std::string& path) {
 }
 
 bool DirectoryExists(const std::string& path) {
+  if (path.empty()) return false;
   posix::HostName host(path);
   struct stat st;
   return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&

@@ -105,6 +105,8 @@ TEST_F(FileSystemTest, ExistenceOfFilesAndFolders) {
   EXPECT_TRUE(DirectoryExists("C:\\"));
   EXPECT_FALSE(DirectoryExists("C:\\Dir\\file.txt"));
   EXPECT_FALSE(DirectoryExists("Q:\\"));  // no such drive
+  EXPECT_FALSE(DirectoryExists(""));      // not the current folder, as on Windows
+  EXPECT_FALSE(FileExists(""));
 
   DirEntry entry;
   ASSERT_TRUE(GetEntry("c:\\DIR", &entry));

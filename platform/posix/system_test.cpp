@@ -59,7 +59,7 @@ TEST_F(LocalTimeTest, CurrentTimeAndItsLocalText) {
 
   const std::string text = LocalDateTimeText();
   EXPECT_TRUE(std::regex_match(text, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)"))) << text;
-  const time_t shifted = time(nullptr) + 2 * 3600;
+  const time_t shifted = time(nullptr) + time_t{2} * 3600;
   tm utc;
   gmtime_r(&shifted, &utc);
   char hour[4];
