@@ -40,7 +40,7 @@ void TStringList::SetObject(int index, TObject* object) {
 }
 
 int TStringList::Add(std::string text, TObject* object) {
-  items_.push_back({std::move(text), object});
+  items_.emplace_back(Item{std::move(text), object});
   return Count() - 1;
 }
 
@@ -191,6 +191,10 @@ void TStringList::CustomSort(const Comparer& compare) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return compare(*this, a, b) < 0; });
+  Reorder(order);
+}
+
+void TStringList::Reorder(const std::vector<int>& order) {
   std::vector<Item> sorted;
   sorted.reserve(items_.size());
   for (int i : order) sorted.push_back(std::move(items_[i]));

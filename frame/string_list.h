@@ -65,6 +65,8 @@ class TStringList : public TObject {
   void Sort();
   using Comparer = std::function<int(const TStringList&, int, int)>;
   void CustomSort(const Comparer& compare);
+  // Puts the items in the order of |order|, a permutation of the positions.
+  void Reorder(const std::vector<int>& order);
 
  private:
   struct Item {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -71,18 +70,17 @@ struct TLine {
   size_t marker[4] = {npos, npos, npos, npos};
 };
 
-// |text| must be followed by a NUL (it ends at the first NUL of a std::string), which lets
-// strcspn skip the plain bytes many at a time.
+// Lines are short: one pass over the bytes with the class table beats a library scan
+// restarted at every "=" and marker.
 TLine ScanLine(std::string_view text, size_t begin) {
   TLine line;
   line.begin = begin;
-  size_t p = begin;
+  const char* const data = text.data();
   const size_t n = text.size();
+  size_t p = begin;
   for (; p < n; ++p) {
-    p += std::strcspn(text.data() + p, "\r\n=;#/\\");
-    if (p >= n) break;
-    const uint8_t c = kClasses.of[static_cast<unsigned char>(text[p])];
-    if (c == cPlain) continue;  // a NUL inside the text
+    const uint8_t c = kClasses.of[static_cast<unsigned char>(data[p])];
+    if (c == cPlain) continue;
     if (c == cLineEnd) break;
     if (c == cEqual) {
       if (line.equal == npos) line.equal = p;
@@ -91,11 +89,11 @@ TLine ScanLine(std::string_view text, size_t begin) {
     const int m = c - cSemicolon;
     if (line.marker[m] != npos) continue;
     // The two-character markers need their second character.
-    if (m >= 2 && (p + 1 >= n || text[p + 1] != text[p])) continue;
+    if (m >= 2 && (p + 1 >= n || data[p + 1] != data[p])) continue;
     line.marker[m] = p;
   }
   line.end = p;
-  if (p < n && text[p] == '\r' && p + 1 < n && text[p + 1] == '\n') ++p;
+  if (p < n && data[p] == '\r' && p + 1 < n && data[p + 1] == '\n') ++p;
   line.next = p < n ? p + 1 : p;
   return line;
 }
@@ -155,6 +153,115 @@ bool MayBeKey(std::string_view name, std::string_view key) {
   return name.size() == key.size() && ((name[0] ^ key[0]) & ~0x20) == 0;
 }
 
+// The text after its encoding mark (stored in |mark|), converted from UTF-8 when asked;
+// the result points into |text| or |converted|.
+std::string_view PrepareText(const std::string& text, bool convert_utf8, std::string* mark,
+                             bool* utf8, std::string* converted) {
+  std::string_view all(text);
+  all = all.substr(0, all.find('\0'));
+
+  size_t length = 0;
+  while (length < 4 && length < all.size() && IsMarkByte(all[length])) ++length;
+  mark->assign(all.substr(0, length));
+  *utf8 = *mark == "\xEF\xBB\xBF";
+  all.remove_prefix(length);
+
+  // Line ends are plain ASCII and never part of a UTF-8 sequence, so converting the whole
+  // text at once converts every line alike.
+  if (*utf8 && convert_utf8) {
+    *converted = platform::Utf8ToAnsi(std::string(all));
+    all = *converted;
+  }
+  return all;
+}
+
+// The one parser of both readers: hands |sink| each section header, comment line and key
+// line, as views into |all|.
+template <class Sink>
+void ParseText(std::string_view all, Sink& sink) {
+  bool in_section = false;
+  for (size_t pos = 0; pos < all.size();) {
+    const TLine scan = ScanLine(all, pos);
+    pos = scan.next;
+    std::string_view raw = all.substr(scan.begin, scan.end - scan.begin);
+    const std::string_view left = TrimLeftView(raw);
+    const size_t begin = scan.end - left.size();  // where the trimmed line starts
+    std::string_view line = TrimRightView(left);
+    if (line.empty()) continue;
+
+    if (line[0] == '[') {
+      size_t close = line.find(']');
+      if (close != npos && close >= 2) {
+        sink.Section(line.substr(1, close - 1));
+        in_section = true;
+        std::string_view after = TrimView(line.substr(close + 1));
+        if (!after.empty()) sink.Comment(after);
+        continue;
+      }
+    }
+
+    if (!in_section) {
+      // Text before the first header opens a nameless section; its first line is kept
+      // whole, even when it looks like a key.
+      sink.Section(std::string_view());
+      in_section = true;
+      sink.Comment(line);
+      continue;
+    }
+
+    if (scan.equal == npos) {
+      sink.Comment(line);
+      continue;
+    }
+
+    size_t equal = scan.equal - begin;
+    const size_t comment = CommentStart(all, scan, begin);
+    std::string_view comment_text;
+    if (comment != npos) {
+      const size_t cut = comment - begin;
+      comment_text = line.substr(cut);
+      line = line.substr(0, cut);
+      if (equal >= cut) equal = npos;
+    }
+    sink.Key(line, SplitKeyLine(line, equal), comment_text);
+  }
+}
+
+// Takes |value| for the first still wanted key that |name| is.
+void MatchKey(std::string_view name, std::string_view value, const std::string_view* keys,
+              int count, uint32_t* wanted, std::string_view* values) {
+  for (int k = 0; k < count; ++k) {
+    if ((*wanted >> k & 1) != 0 && MayBeKey(name, keys[k]) &&
+        (name == keys[k] || SameText(name, keys[k]))) {
+      values[k] = value;
+      *wanted &= ~(uint32_t{1} << k);
+      return;
+    }
+  }
+}
+
+uint32_t StartValues(const std::string_view* keys, int count, std::string_view* values) {
+  uint32_t wanted = 0;
+  for (int k = 0; k < count; ++k) {
+    values[k] = std::string_view();
+    if (!keys[k].empty()) wanted |= uint32_t{1} << k;
+  }
+  return wanted;
+}
+
+bool HasDuplicateNames(std::vector<std::string_view>& names) {
+  if (names.size() < 2) return false;
+  // Files the program wrote are in name order after their [General]: check that order
+  // and look [General] up in it, and sort only when the names are in no such order.
+  const auto rest = names.begin() + 1;
+  if (std::is_sorted(rest, names.end())) {
+    return std::adjacent_find(rest, names.end()) != names.end() ||
+           std::binary_search(rest, names.end(), names.front());
+  }
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
 }  // namespace
 
 TComfortINIFile::TComfortINIFile(const std::string& file_name, bool convert_utf8)
@@ -186,80 +293,38 @@ void TComfortINIFile::ClearSection(int index) {
   KeyList(index).Clear();
 }
 
-void TComfortINIFile::Load() {
+void TComfortINIFile::Load() { LoadFromText(ReadWholeText(FFileName)); }
+
+std::string TComfortINIFile::ReadWholeText(const std::string& file_name) {
   std::string text;
   std::string error;
-  if (!platform::ReadWholeFile(FFileName, &text, &error)) {
-    throw EFOpenError("Cannot open file \"" + FFileName + "\". " + error);
+  if (!platform::ReadWholeFile(file_name, &text, &error)) {
+    throw EFOpenError("Cannot open file \"" + file_name + "\". " + error);
   }
-  LoadFromText(text);
+  return text;
 }
 
 void TComfortINIFile::LoadFromText(const std::string& text) {
   Clear();
-  std::string_view all(text);
-  all = all.substr(0, all.find('\0'));
-
-  size_t mark = 0;
-  while (mark < 4 && mark < all.size() && IsMarkByte(all[mark])) ++mark;
-  FMark.assign(all.substr(0, mark));
-  FUtf8 = FMark == "\xEF\xBB\xBF";
-  all.remove_prefix(mark);
-
-  // Line ends are plain ASCII and never part of a UTF-8 sequence, so converting the whole
-  // text at once converts every line alike.
   std::string converted;
-  if (FUtf8 && FConvertUtf8) {
-    converted = platform::Utf8ToAnsi(std::string(all));
-    all = converted;
-  }
+  const std::string_view all = PrepareText(text, FConvertUtf8, &FMark, &FUtf8, &converted);
 
-  TStringList* current = nullptr;
-  for (size_t pos = 0; pos < all.size();) {
-    const TLine scan = ScanLine(all, pos);
-    pos = scan.next;
-    std::string_view raw = all.substr(scan.begin, scan.end - scan.begin);
-    const std::string_view left = TrimLeftView(raw);
-    const size_t begin = scan.end - left.size();  // where the trimmed line starts
-    std::string_view line = TrimRightView(left);
-    if (line.empty()) continue;
-
-    if (line[0] == '[') {
-      size_t close = line.find(']');
-      if (close != npos && close >= 2) {
-        current = NewKeyList();
-        AddSection(std::string(line.substr(1, close - 1)), current);
-        std::string_view after = TrimView(line.substr(close + 1));
-        if (!after.empty()) current->Add(std::string(), new TStringObj(std::string(after)));
-        continue;
-      }
+  struct TSink {
+    TComfortINIFile& ini;
+    TStringList* current = nullptr;
+    void Section(std::string_view name) {
+      current = ini.NewKeyList();
+      ini.AddSection(std::string(name), current);
     }
-
-    if (current == nullptr) {
-      // Text before the first header opens a nameless section; its first line is kept
-      // whole, even when it looks like a key.
-      current = NewKeyList();
-      AddSection(std::string(), current);
-      current->Add(std::string(), new TStringObj(std::string(line)));
-      continue;
+    void Comment(std::string_view text) const {
+      current->Add(std::string(), new TStringObj(std::string(text)));
     }
-
-    if (scan.equal == npos) {
-      current->Add(std::string(), new TStringObj(std::string(line)));
-      continue;
+    void Key(std::string_view line, const TKeyParts& parts, std::string_view comment) const {
+      TStringObj* comment_obj = comment.empty() ? nullptr : new TStringObj(std::string(comment));
+      current->Add(JoinKeyLine(line, parts), comment_obj);
     }
-
-    size_t equal = scan.equal - begin;
-    const size_t comment = CommentStart(all, scan, begin);
-    TStringObj* comment_obj = nullptr;
-    if (comment != npos) {
-      const size_t cut = comment - begin;
-      comment_obj = new TStringObj(std::string(line.substr(cut)));
-      line = line.substr(0, cut);
-      if (equal >= cut) equal = npos;
-    }
-    current->Add(JoinKeyLine(line, SplitKeyLine(line, equal)), comment_obj);
-  }
+  } sink{*this};
+  ParseText(all, sink);
 
   AfterLoadFirst();
   AfterLoadLast();
@@ -286,26 +351,14 @@ std::string TComfortINIFile::ReadValue(int section, const std::string& key) cons
 
 void TComfortINIFile::ReadValues(int section, const std::string_view* keys, int count,
                                  std::string_view* values) const {
-  uint32_t wanted = 0;
-  for (int k = 0; k < count; ++k) {
-    values[k] = std::string_view();
-    if (!keys[k].empty()) wanted |= uint32_t{1} << k;
-  }
+  uint32_t wanted = StartValues(keys, count, values);
   const TStringList& list = KeyList(section);
   for (int i = 0; i < list.Count() && wanted != 0; ++i) {
     std::string_view entry(list.Strings(i));
     size_t eq = entry.find('=');
     if (eq == std::string_view::npos) continue;
-    std::string_view name = entry.substr(0, eq);
-    for (int k = 0; k < count; ++k) {
-      // The first entry of a key counts.
-      if ((wanted >> k & 1) != 0 && MayBeKey(name, keys[k]) &&
-          (name == keys[k] || SameText(name, keys[k]))) {
-        values[k] = entry.substr(eq + 1);
-        wanted &= ~(uint32_t{1} << k);
-        break;
-      }
-    }
+    // The first entry of a key counts.
+    MatchKey(entry.substr(0, eq), entry.substr(eq + 1), keys, count, &wanted, values);
   }
 }
 
@@ -318,16 +371,7 @@ bool TComfortINIFile::HasDuplicateSections() const {
   std::vector<std::string_view> names;
   names.reserve(FSections.Count());
   for (int i = 0; i < FSections.Count(); ++i) names.emplace_back(FSections.Strings(i));
-  if (names.size() < 2) return false;
-  // Files the program wrote are in name order after their [General]: check that order
-  // and look [General] up in it, and sort only when the names are in no such order.
-  const auto rest = names.begin() + 1;
-  if (std::is_sorted(rest, names.end())) {
-    return std::adjacent_find(rest, names.end()) != names.end() ||
-           std::binary_search(rest, names.end(), names.front());
-  }
-  std::sort(names.begin(), names.end());
-  return std::adjacent_find(names.begin(), names.end()) != names.end();
+  return HasDuplicateNames(names);
 }
 
 int TComfortINIFile::NormalizeKeyValue(std::string& line) {
@@ -345,4 +389,46 @@ TStringList* TComfortINIFile::NewKeyList() {
 
 int TComfortINIFile::AddSection(const std::string& name, TStringList* key_list) {
   return FSections.Add(name, key_list);
+}
+
+TComfortINIValues::TComfortINIValues(const std::string& text, bool convert_utf8) {
+  std::string mark;
+  bool utf8 = false;
+  const std::string_view all = PrepareText(text, convert_utf8, &mark, &utf8, &FConverted);
+  // About 130 bytes and five keys per area in the libraries the simulators ship.
+  FSections.reserve(all.size() / 128 + 1);
+  FEntries.reserve(all.size() / 24 + 1);
+
+  struct TSink {
+    TComfortINIValues& ini;
+    void Section(std::string_view name) const {
+      ini.FSections.push_back({name, ini.FEntries.size()});
+    }
+    void Comment(std::string_view /*text*/) const {}
+    void Key(std::string_view /*line*/, const TKeyParts& parts,
+             std::string_view /*comment*/) const {
+      // A line whose "=" fell into its comment is no key to look up.
+      if (parts.has_equal) ini.FEntries.push_back({parts.key, parts.value});
+    }
+  } sink{*this};
+  ParseText(all, sink);
+}
+
+void TComfortINIValues::ReadValues(int section, const std::string_view* keys, int count,
+                                   std::string_view* values) const {
+  uint32_t wanted = StartValues(keys, count, values);
+  const size_t first = FSections[section].first;
+  const size_t last = static_cast<size_t>(section) + 1 < FSections.size()
+                          ? FSections[section + 1].first
+                          : FEntries.size();
+  for (size_t i = first; i < last && wanted != 0; ++i) {
+    MatchKey(FEntries[i].key, FEntries[i].value, keys, count, &wanted, values);
+  }
+}
+
+bool TComfortINIValues::HasDuplicateSections() const {
+  std::vector<std::string_view> names;
+  names.reserve(FSections.size());
+  for (const TSection& section : FSections) names.push_back(section.name);
+  return HasDuplicateNames(names);
 }

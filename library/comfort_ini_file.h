@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/string_list.h"
 
@@ -26,6 +27,8 @@ class TComfortINIFile {
   virtual void SpareHookB() {}
 
   void Load();
+  // The content of |file_name|; throws EFOpenError when it cannot be read.
+  static std::string ReadWholeText(const std::string& file_name);
   // Parses text as if it had been read from the file (the load's own parser).
   void LoadFromText(const std::string& text);
   int SectionCount() const { return FSections.Count(); }
@@ -54,4 +57,33 @@ class TComfortINIFile {
  private:
   TStringList* NewKeyList();
   int AddSection(const std::string& name, TStringList* key_list);
+};
+
+// The same reading of a text for a caller that only looks values up: sections and key
+// values as views, without key lists or comments. |text| must outlive it.
+class TComfortINIValues {
+ public:
+  TComfortINIValues(const std::string& text, bool convert_utf8);
+  TComfortINIValues(const TComfortINIValues&) = delete;
+  TComfortINIValues& operator=(const TComfortINIValues&) = delete;
+
+  int SectionCount() const { return static_cast<int>(FSections.size()); }
+  std::string_view SectionName(int index) const { return FSections[index].name; }
+  // As TComfortINIFile::ReadValues.
+  void ReadValues(int section, const std::string_view* keys, int count,
+                  std::string_view* values) const;
+  bool HasDuplicateSections() const;
+
+ private:
+  struct TSection {
+    std::string_view name;
+    size_t first;  // its first entry in FEntries
+  };
+  struct TEntry {
+    std::string_view key;
+    std::string_view value;
+  };
+  std::string FConverted;
+  std::vector<TSection> FSections;
+  std::vector<TEntry> FEntries;
 };

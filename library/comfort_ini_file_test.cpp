@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/exceptions.h"
@@ -59,6 +61,40 @@ class LineRules : public testing::TestWithParam<LineCase> {};
 TEST_P(LineRules, ParseIntoSectionsAndEntries) {
   const LineCase& c = GetParam();
   EXPECT_EQ(Parse(Lines(c.lines)), c.expected) << c.what;
+}
+
+// The reader for lookups must find what the full reader finds: the same sections, and for
+// every key name of a section the same value.
+void ExpectSameValues(const std::string& text) {
+  TComfortINIFile ini(std::string(), true);
+  ini.LoadFromText(text);
+  const TComfortINIValues values(text, true);
+  ASSERT_EQ(values.SectionCount(), ini.SectionCount());
+  EXPECT_EQ(values.HasDuplicateSections(), ini.HasDuplicateSections());
+  for (int s = 0; s < ini.SectionCount(); ++s) {
+    EXPECT_EQ(values.SectionName(s), ini.SectionName(s));
+    const TStringList& keys = ini.KeyList(s);
+    std::vector<std::string> names;
+    for (int i = 0; i < keys.Count() && names.size() < 32; ++i) names.push_back(keys.Name(i));
+    names.emplace_back("Title");
+    std::vector<std::string_view> wanted(names.begin(), names.end());
+    std::vector<std::string_view> expected(wanted.size());
+    std::vector<std::string_view> found(wanted.size());
+    const int count = static_cast<int>(std::min<size_t>(wanted.size(), 32));
+    ini.ReadValues(s, wanted.data(), count, expected.data());
+    values.ReadValues(s, wanted.data(), count, found.data());
+    EXPECT_EQ(found, expected) << "section " << s;
+  }
+}
+
+TEST_P(LineRules, TheValueReaderReadsTheSame) { ExpectSameValues(Lines(GetParam().lines)); }
+
+TEST(ComfortIniText, TheValueReaderReadsTheSameMarksAndLineEnds) {
+  for (const std::string& text :
+       {"\xEF\xBB\xBF[A]\r\nTitle=\xC3\xA9t\xC3\xA9\r\n"s, "[A]\ra=1\nb=2\0[B]\r\nc=3"s,
+        "a=1\r\n[a]\r\n[A]\r\nT=1\r\nt=2"s, ""s}) {
+    ExpectSameValues(text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,17 +1,28 @@
 #include "library/scenery_library.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "library/comfort_ini_file.h"
+#include "platform/file_system.h"
 
 namespace {
 
+// SameText for an ASCII word: only the two cases of its letters fold to them.
+bool IsWord(std::string_view text, std::string_view lower_word) {
+  if (text.size() != lower_word.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((text[i] | 0x20) != lower_word[i]) return false;
+  }
+  return true;
+}
+
 // True for "True"/"False" in any letter case, or a number that is not zero.
 bool ReadFlag(std::string_view text) {
-  if (SameText(text, "True")) return true;
-  if (SameText(text, "False")) return false;
+  if (IsWord(text, "true")) return true;
+  if (IsWord(text, "false")) return false;
   double number;
   if (TryStrToFloat(text, &number)) return number != 0;
   throw EConvertError("'" + std::string(text) + "' is not a valid boolean value");
@@ -31,21 +42,25 @@ enum { aLocal, aRemote, aLayer, aActive, aRequired, aExclude, aGroupNum, aTitle,
 
 void TFSLumara::LoadFromFile(const std::string& file_name) {
   FSections.Clear();
-  TComfortINIFile ini(file_name, true);
+  // As the reader's own load: a missing file gives no sections.
+  std::string text;
+  if (!file_name.empty() && platform::FileExists(file_name)) {
+    text = TComfortINIFile::ReadWholeText(file_name);
+  }
+  TComfortINIValues ini(text, true);
   LoadFromEngine(ini);
 }
 
 void TFSLumara::LoadFromText(const std::string& text) {
   FSections.Clear();
-  TComfortINIFile ini(std::string(), true);
-  ini.LoadFromText(text);
+  TComfortINIValues ini(text, true);
   LoadFromEngine(ini);
 }
 
-void TFSLumara::LoadFromEngine(const TComfortINIFile& ini) {
+void TFSLumara::LoadFromEngine(const TComfortINIValues& ini) {
   const int count = ini.SectionCount();
   FSections.Reserve(count);
-  for (int i = 0; i < count; ++i) FSections.Add(ini.SectionName(i));
+  for (int i = 0; i < count; ++i) FSections.Add(std::string(ini.SectionName(i)));
 
   std::string_view values[aCount];
   for (int i = 0; i < count; ++i) {
@@ -111,7 +126,22 @@ bool TFSLumara::InLayerOrder() const {
 }
 
 void TFSLumara::SortAreas() {
-  FSections.CustomSort(&TFSLumara::CompareLayerNumbers);
+  if (InLayerOrder()) return;
+  const int count = FSections.Count();
+  std::vector<int> order;
+  order.reserve(count);
+  for (int i = 0; i < count && Layer(i) != nullptr; ++i) order.push_back(i);
+  if (static_cast<int>(order.size()) == count) {
+    // With every record the comparer is a plain order of the layer numbers: sort those
+    // directly instead of calling it through the list.
+    std::vector<int32_t> numbers(count);
+    for (int i = 0; i < count; ++i) numbers[i] = Layer(i)->FLayer;
+    std::stable_sort(order.begin(), order.end(),
+                     [&numbers](int a, int b) { return numbers[a] < numbers[b]; });
+    FSections.Reorder(order);
+  } else {
+    FSections.CustomSort(&TFSLumara::CompareLayerNumbers);
+  }
   int general = FSections.IndexOf("General");
   if (general < 0) throw EListError("List index out of bounds (-1): no [General] section");
   FSections.Move(general, 0);

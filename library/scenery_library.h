@@ -9,7 +9,7 @@
 #include "frame/string_list.h"
 #include "library/scenery_layer.h"
 
-class TComfortINIFile;
+class TComfortINIValues;
 class TFSRegistry;
 
 enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
@@ -63,7 +63,7 @@ class TFSLumara : public TObject {
 
  private:
   // Builds the library from a loaded engine (the steps shared by both loads).
-  void LoadFromEngine(const TComfortINIFile& ini);
+  void LoadFromEngine(const TComfortINIValues& ini);
   // The positions of FSections in the order SortSections gives them.
   std::vector<int> NameOrder() const;
   // The text of the sections at |order|'s positions, in that order.

@@ -1,6 +1,8 @@
 #include "library/scenery_library.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "frame/ansi_text.h"
@@ -12,12 +14,12 @@ namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-const char* FlagText(bool flag) { return flag ? "TRUE" : "FALSE"; }
+std::string_view FlagText(bool flag) { return flag ? "TRUE" : "FALSE"; }
 
 // Appends Key=Value CR LF. The reader trims a value and strips one pair of matching
 // quotes, so a value that would lose blanks or quotes that way is written inside an extra
 // pair of double quotes, which the reader removes again.
-void AppendText(std::string& out, const char* key, const std::string& value) {
+void AppendText(std::string& out, std::string_view key, const std::string& value) {
   out += key;
   out += '=';
   const bool protect =
@@ -30,15 +32,17 @@ void AppendText(std::string& out, const char* key, const std::string& value) {
   out += "\r\n";
 }
 
-void AppendRaw(std::string& out, const char* key, const char* value) {
+void AppendRaw(std::string& out, std::string_view key, std::string_view value) {
   out += key;
   out += '=';
   out += value;
   out += "\r\n";
 }
 
-void AppendNumber(std::string& out, const char* key, int32_t value) {
-  AppendRaw(out, key, std::to_string(value).c_str());
+void AppendNumber(std::string& out, std::string_view key, int32_t value) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AppendRaw(out, key, std::string_view(digits, end - digits));
 }
 
 }  // namespace
