@@ -89,14 +89,14 @@ TEST(ConsoleTest, WriteStdoutWritesEveryByteUnbuffered) {
 TEST(ConsoleTest, WriteStdoutReportsAnOutputError) {
   int pipe_fds[2];
   ASSERT_EQ(pipe(pipe_fds), 0);
+  // The pipe has no reader at all before the child writes, so the write must fail.
+  close(pipe_fds[0]);
   const pid_t child = fork();
   if (child == 0) {
     signal(SIGPIPE, SIG_IGN);
-    close(pipe_fds[0]);
     dup2(pipe_fds[1], STDOUT_FILENO);
     _exit(WriteStdout("lost") ? 1 : 0);
   }
-  close(pipe_fds[0]);
   close(pipe_fds[1]);
   int status = 0;
   waitpid(child, &status, 0);
