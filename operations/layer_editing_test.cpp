@@ -13,12 +13,13 @@ namespace {
 using fsl_test::MakeFolder;
 using fsl_test::TTempFolder;
 
-// A thousand inserts, folder tests included. Unoptimized and sanitizer builds do the same
-// work several times slower.
+// A thousand inserts, folder tests included: about 0.2 s optimized, 0.5 s unoptimized and
+// 1 s with sanitizers here. The budgets leave room for a small machine busy with other
+// tests; a search that grows with the square of the library still blows through them.
 #ifdef NDEBUG
-constexpr int64_t kBatchBudgetMs = 1000;
+constexpr int64_t kBatchBudgetMs = 3000;
 #else
-constexpr int64_t kBatchBudgetMs = 5000;
+constexpr int64_t kBatchBudgetMs = 15000;
 #endif
 
 // A configurator over a library built in memory: [General] and nothing else at first.
