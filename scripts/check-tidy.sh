@@ -31,8 +31,20 @@ trap 'rm -f "$out" "$err"' EXIT
 # Findings make clang-tidy fail (WarningsAsErrors); what it could not check is told apart below.
 printf '%s\n' "${files[@]}" |
   xargs -P "$(nproc)" -n 4 "$clang_tidy" -p "$build" --quiet >"$out" 2>"$err" || true
+# A file that clang-tidy could not process under full parallel load (seen once, not
+# reproducible alone) is checked again on its own; only a failure that repeats counts.
+mapfile -t unchecked < <(sed -n 's/^Error while processing \(.*\)\.$/\1/p' "$err" | sort -u)
+if [ ${#unchecked[@]} -gt 0 ]; then
+  echo "clang-tidy could not process ${#unchecked[@]} files in parallel; checking them one by one"
+  grep -E ': (fatal )?error: ' "$out" | grep -v -- '-warnings-as-errors' | sort -u | head -n 20 || true
+  sed -i '/^Error while processing /d' "$err"
+  for f in "${unchecked[@]}"; do
+    "$clang_tidy" -p "$build" --quiet "$f" >>"$out" 2>>"$err" || true
+  done
+fi
 if grep -q 'Error while processing\|error: unable to\|LLVM ERROR\|Stack dump' "$err"; then
   cat "$err" >&2
+  grep -E ': (fatal )?error: ' "$out" | sort -u | head -n 40 >&2 || true
   echo "clang-tidy could not check every file" >&2
   exit 1
 fi
