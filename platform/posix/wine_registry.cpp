@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "frame/ansi_text.h"
 #include "platform/posix/code_page.h"
+#include "platform/posix/proton_prefixes.h"
 #include "platform/posix/wine_paths.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -479,5 +481,18 @@ class WineRegistry : public Registry {
 }  // namespace
 
 std::unique_ptr<Registry> OpenSystemRegistry() { return std::make_unique<WineRegistry>(); }
+
+std::vector<std::string> AlternativeRegistries() {
+  std::vector<std::string> places;
+  const char* prefix = getenv("WINEPREFIX");
+  if (prefix != nullptr && *prefix != '\0') return places;  // the user named the one to use
+  for (const std::string& host : posix::ProtonPrefixes(posix::HomeFolder()))
+    places.push_back(Utf8ToAnsi(host));
+  return places;
+}
+
+void UseAlternativeRegistry(const std::string& place) {
+  posix::UseWinePrefix(place.empty() ? std::string() : posix::AnsiToUtf8(place));
+}
 
 }  // namespace platform
