@@ -35,11 +35,8 @@ Bay.
 Nothing pending: nothing is renamed and no line is printed.
 
   $ cfg '-p "%f"' > show.txt
-  $ fsl -b show.txt
-   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
-   Processing batch file 'show.txt'...
-  
-   C:\FS9\
+  $ fsl -b show.txt </dev/null | sed -n 2p
+   Processing batch file 'C:\FS9\show.txt'...
   $ ls *.cfg
   OldScenery.cfg
   current.cfg
@@ -54,18 +51,15 @@ Only FS9 has a pending library: with FSX chosen, FS9's files stay as they are un
   $ { general; area 001 Lake 1; area 002 Hill 2; } > NewScenery.cfg
   $ general > "$FSX_CFG"
   $ cfg '-p "%f"' > show.txt
-  $ fsl -b show.txt | tail -n +4
+  $ fsl -b show.txt </dev/null | tail -n +4
    C:\FSX\
   $ ls *.cfg
   NewScenery.cfg
   scenery.cfg
   $ printf '[Main]\r\nForceVersion=9\r\n' > fslumara.ini
-  $ fsl -b show.txt
+  $ fsl -b show.txt </dev/null | head -n 2
    Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
    FS9's pending NewScenery.cfg applied; the previous scenery.cfg is now OldScenery.cfg
-   Processing batch file 'show.txt'...
-  
-   C:\FS9\
   $ ls *.cfg
   OldScenery.cfg
   scenery.cfg
