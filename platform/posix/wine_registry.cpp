@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/ansi_text.h"
@@ -482,17 +483,34 @@ class WineRegistry : public Registry {
 
 std::unique_ptr<Registry> OpenSystemRegistry() { return std::make_unique<WineRegistry>(); }
 
+namespace {
+
+// The host paths of the places last listed, by their names in the ANSI code page: a host
+// name need not survive the way through that code page and back.
+std::vector<std::pair<std::string, std::string>>& ListedPlaces() {
+  static std::vector<std::pair<std::string, std::string>> places;
+  return places;
+}
+
+}  // namespace
+
 std::vector<std::string> AlternativeRegistries() {
+  ListedPlaces().clear();
   std::vector<std::string> places;
   const char* prefix = getenv("WINEPREFIX");
   if (prefix != nullptr && *prefix != '\0') return places;  // the user named the one to use
-  for (const std::string& host : posix::ProtonPrefixes(posix::HomeFolder()))
+  for (std::string& host : posix::ProtonPrefixes(posix::HomeFolder())) {
     places.push_back(Utf8ToAnsi(host));
+    ListedPlaces().emplace_back(places.back(), std::move(host));
+  }
   return places;
 }
 
 void UseAlternativeRegistry(const std::string& place) {
-  posix::UseWinePrefix(place.empty() ? std::string() : posix::AnsiToUtf8(place));
+  std::string host;
+  for (const auto& [name, path] : ListedPlaces())
+    if (name == place) host = path;
+  posix::UseWinePrefix(host);
 }
 
 }  // namespace platform
