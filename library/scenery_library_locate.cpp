@@ -42,7 +42,7 @@ std::string TFSLumara::LocateSceneryCfg(int32_t sim_choice) {
   FSimFolder = registry.SimPath(version);
   const TSimulator& sim = *FindSimulator(version);
   if (sim.place == nullptr) return FSimFolder + "scenery.cfg";
-  const std::string common =
+  std::string common =
       ShellFolder(registry, platform::RegistryRoot::kLocalMachine, "Common AppData") + sim.place +
       "scenery.cfg";
   if (sim.roaming_too && !platform::FileExists(common)) {
