@@ -42,6 +42,38 @@ Nothing pending: nothing is renamed and no line is printed.
   current.cfg
   scenery.cfg
 
+A run killed between the two renames (the native build under strace, which kills it at its
+second rename; for the Windows build the same state is made by hand) leaves both libraries
+under a name: the next run finishes the swap.
+
+  $ { general; area 001 Lake 1; area 002 Hill 2; area 003 Bay 3; } > current.cfg
+  $ cp current.cfg scenery.cfg
+  $ { general; area 001 Lake 1; } > NewScenery.cfg
+  $ cp NewScenery.cfg pending.cfg
+  $ if [ "$FSL_TARGET" = native ]; then
+  >   { (strace -f -qq -o /dev/null -e inject=rename,renameat,renameat2:signal=SIGKILL:when=2 \
+  >     "$FSL_BINARY" -s >/dev/null 2>&1); } 2>/dev/null || true
+  > else
+  >   mv scenery.cfg OldScenery.cfg
+  > fi
+  $ ls *.cfg
+  NewScenery.cfg
+  OldScenery.cfg
+  current.cfg
+  pending.cfg
+  $ fsl -a 1
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   FS9's pending NewScenery.cfg applied; the previous scenery.cfg is now OldScenery.cfg
+  $ ls *.cfg
+  OldScenery.cfg
+  current.cfg
+  pending.cfg
+  scenery.cfg
+  $ cmp OldScenery.cfg current.cfg
+  $ titles scenery.cfg
+  Title=FS9 World Scenery
+  Title=Lake
+
 Only FS9 has a pending library: with FSX chosen, FS9's files stay as they are until FS9 is.
 
   $ use_prefix both
