@@ -72,9 +72,8 @@ void TOrvikFSProgObj::WriteEmptyLine() {
 
 bool TOrvikFSProgObj::DetectSimulators() {
   // The probe runs even when any version will do: a registry value of the wrong type must
-  // end the run here, before any work is done.
-  // Where no simulator is registered, one may be found in another place (Steam's Proton
-  // prefix); the user is told which, as the run then works there.
+  // end the run here, before any work is done. Where no simulator is registered, one may be
+  // found in another place (Steam's Proton prefix); the user is told, as the run works there.
   std::string place;
   const auto registry = TFSRegistry::ProbeAnyRegistry(&place);
   if (!place.empty()) WriteMsg(69, place);

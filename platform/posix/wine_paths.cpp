@@ -95,10 +95,7 @@ size_t RootMatch(const std::string& root, const std::string& host) {
   return root.size();
 }
 
-}  // namespace
-
-namespace {
-
+// The prefix UseWinePrefix() chose; empty when none.
 std::string& ChosenPrefix() {
   static std::string prefix;
   return prefix;
