@@ -79,15 +79,17 @@ const std::vector<std::string> kExpected = {
     "Enter scenery destination path [FS Addon Scenery]:" + std::string(1, ' '),
     "Enter scenery title [New scenery]:" + std::string(17, ' '),
     "Processing batch file '%s'...",
+    "FS9's pending NewScenery.cfg applied; the previous scenery.cfg is now OldScenery.cfg",
+    "Using the Proton prefix %s",
     "",
 };
 
 TEST(MessageTableTest, EveryEntryIsExact) {
   TCapturingProgObj prog;
   prog.SetMessages(kMessageTable);
-  ASSERT_EQ(kExpected.size(), 69u);
-  ASSERT_EQ(prog.Messages().Count(), 69);
-  for (int i = 0; i < 69; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
+  ASSERT_EQ(kExpected.size(), 71u);
+  ASSERT_EQ(prog.Messages().Count(), 71);
+  for (int i = 0; i < 71; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
   // The two installer prompts end in the same column.
   EXPECT_EQ(prog.Messages().Strings(65).size(), 51u);
   EXPECT_EQ(prog.Messages().Strings(66).size(), 51u);

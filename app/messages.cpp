@@ -70,4 +70,6 @@ const char kMessageTable[] =
     // The two prompts are padded to end in the same column.
     "\"Enter scenery destination path [FS Addon Scenery]: \","
     "\"Enter scenery title [New scenery]:                 \","
-    "\"Processing batch file '%s'...\",";  // this last comma adds the empty item 68
+    "\"Processing batch file '%s'...\","
+    "\"FS9's pending NewScenery.cfg applied; the previous scenery.cfg is now OldScenery.cfg\","
+    "\"Using the Proton prefix %s\",";  // this last comma adds the empty item 70

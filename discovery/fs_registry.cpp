@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "discovery/simulators.h"
 #include "frame/exceptions.h"
 
 namespace {
@@ -61,6 +62,22 @@ void TFSRegistry::UseRegistryForTesting(RegistryFactory factory) {
   TestFactory() = std::move(factory);
 }
 
+std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(std::string* place) {
+  place->clear();
+  auto registry = std::make_unique<TFSRegistry>();
+  if (registry->FVersions.any() || TestFactory()) return registry;
+  for (const std::string& other : platform::AlternativeRegistries()) {
+    platform::UseAlternativeRegistry(other);
+    auto found = std::make_unique<TFSRegistry>();
+    if (found->FVersions.any()) {
+      *place = other;
+      return found;
+    }
+  }
+  platform::UseAlternativeRegistry(std::string());
+  return registry;
+}
+
 void TFSRegistry::Probe() {
   SelectRoot(platform::RegistryRoot::kCurrentUser);
   FFS9Path = OpenKeyReadOnly(kFS9Key) ? ReadString("AppPath") : std::string();
@@ -79,4 +96,26 @@ void TFSRegistry::Probe() {
     CompleteFolder(FFSXPath);
     FVersions.set(10);
   }
+  // The others have one key and one value each, read by the same rules.
+  FOtherPaths.assign(static_cast<size_t>(kSimulatorCount), std::string());
+  for (int i = 0; i < kSimulatorCount; ++i) {
+    const TSimulator& sim = kSimulators[i];
+    if (sim.key == nullptr) continue;
+    SelectRoot(sim.root);
+    std::string& path = FOtherPaths[static_cast<size_t>(i)];
+    if (OpenKeyReadOnly(sim.key)) path = ReadString("AppPath");
+    if (path.empty()) continue;
+    CompleteFolder(path);
+    FVersions.set(static_cast<size_t>(sim.version));
+  }
+}
+
+const std::string& TFSRegistry::SimPath(int32_t version) const {
+  static const std::string kNone;
+  if (version == 9) return FFS9Path;
+  if (version == 10) return FFSXPath;
+  for (int i = 0; i < kSimulatorCount; ++i)
+    if (kSimulators[i].version == version && kSimulators[i].key != nullptr)
+      return FOtherPaths[static_cast<size_t>(i)];
+  return kNone;
 }

@@ -1,11 +1,14 @@
-// Finds the installed FS9 and FSX and their folders in the registry. The whole probe runs
+// Finds the installed simulators (FS9, FSX and the others of simulators.h) and their
+// folders in the registry. The whole probe runs
 // in the constructor; the object then also serves as read access to the registry.
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/registry.h"
 
@@ -35,10 +38,21 @@ class TFSRegistry : public TRegistry {
   using RegistryFactory = std::function<std::unique_ptr<platform::Registry>()>;
   static void UseRegistryForTesting(RegistryFactory factory);
 
+  // Probes the system's registry; when it holds no simulator, each of the platform's
+  // alternative registries in turn, and makes the first that holds one the system's for the
+  // rest of the run. |place| names it, and stays empty when the system's own was kept.
+  static std::unique_ptr<TFSRegistry> ProbeAnyRegistry(std::string* place);
+
   std::string FFS9Path;        // ends with "\" when not empty
   std::string FFSXPath;        // ends with "\" when not empty
-  std::bitset<256> FVersions;  // 9 and/or 10
+  std::bitset<256> FVersions;  // the version numbers of simulators.h that were found
+
+  // The installation folder of |version| (ending with "\"); empty when not installed.
+  const std::string& SimPath(int32_t version) const;
 
  private:
   void Probe();
+
+  // The folders of the simulators other than FS9 and FSX, by position in kSimulators.
+  std::vector<std::string> FOtherPaths;
 };

@@ -151,3 +151,49 @@ TEST(FakeRegistryTest, NamesCompareWithoutCaseAndTextsEndAtNul) {
 }
 
 }  // namespace
+
+namespace {
+
+const char kFSXSE[] =
+    "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0";
+const char kP3D1[] = "\\Software\\LockheedMartin\\Prepar3D";
+const char kP3D4[] = "\\Software\\Lockheed Martin\\Prepar3D v4";
+
+TEST(FSRegistryTest, ProbeFindsTheOtherSimulatorsUnderTheirOwnKeys) {
+  TFakeRegistry reg;
+  reg.SetText(kHKCU, kFSX, "AppPath", "C:\\FSX\\");
+  reg.SetText(kHKCU, kFSXSE, "AppPath", "D:\\Steam\\steamapps\\common\\FSX");
+  reg.SetText(kHKLM, kP3D1, "AppPath", "E:\\P3D\\");
+  reg.SetText(kHKCU, kP3D4, "AppPath", "F:\\P3D v4");
+  reg.SetText(kHKLM, "\\Software\\Lockheed Martin\\Prepar3D v5", "AppPath", "G:\\P3D5");  // no
+  reg.AddKey(kHKCU, "\\Software\\Lockheed Martin\\Prepar3D v6");  // a key without AppPath
+  TFSRegistry r(std::make_unique<TFakeRegistry>(reg));
+  EXPECT_EQ(r.FVersions.count(), 4u);
+  EXPECT_EQ(r.SimPath(10), "C:\\FSX\\");
+  EXPECT_EQ(r.SimPath(11), "D:\\Steam\\steamapps\\common\\FSX\\");
+  EXPECT_EQ(r.SimPath(21), "E:\\P3D\\");
+  EXPECT_EQ(r.SimPath(24), "F:\\P3D v4\\");
+  for (int v : {9, 22, 23, 25, 26, 12}) {
+    EXPECT_FALSE(r.FVersions.test(static_cast<size_t>(v))) << v;
+    EXPECT_EQ(r.SimPath(v), "") << v;
+  }
+  // Prepar3D v1 under the user's key is not where it registers.
+  TFakeRegistry user_only;
+  user_only.SetText(kHKCU, kP3D1, "AppPath", "E:\\P3D\\");
+  EXPECT_TRUE(TFSRegistry(std::make_unique<TFakeRegistry>(user_only)).FVersions.none());
+}
+
+TEST(FSRegistryTest, OtherSimulatorsValueOfAnotherTypeRaises) {
+  for (const auto& [root, key] : {std::pair{kHKCU, kFSXSE}, std::pair{kHKLM, kP3D1}}) {
+    auto fake = std::make_unique<TFakeRegistry>();
+    fake->SetValue(root, key, "AppPath", RegistryRead::kNotText);
+    try {
+      TFSRegistry reg(std::move(fake));
+      ADD_FAILURE() << key;
+    } catch (const ERegistryException& e) {
+      EXPECT_EQ(e.Message(), "Invalid data type for 'AppPath'") << key;
+    }
+  }
+}
+
+}  // namespace

@@ -72,11 +72,14 @@ void TOrvikFSProgObj::WriteEmptyLine() {
 
 bool TOrvikFSProgObj::DetectSimulators() {
   // The probe runs even when any version will do: a registry value of the wrong type must
-  // end the run here, before any work is done.
-  TFSRegistry registry;
+  // end the run here, before any work is done. Where no simulator is registered, one may be
+  // found in another place (Steam's Proton prefix); the user is told, as the run works there.
+  std::string place;
+  const auto registry = TFSRegistry::ProbeAnyRegistry(&place);
+  if (!place.empty()) WriteMsg(69, place);
   if (FForceVersion == -1) return true;
   return FForceVersion >= 0 && FForceVersion <= 255 &&
-         registry.FVersions.test(static_cast<size_t>(FForceVersion));
+         registry->FVersions.test(static_cast<size_t>(FForceVersion));
 }
 
 void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {

@@ -16,8 +16,8 @@ enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
 
 class TFSLumara : public TObject {
  public:
-  // Locates scenery.cfg for |sim_choice| (9 FS9, 10 FSX, -1 FSX when installed else FS9)
-  // and loads it when it exists.
+  // Locates scenery.cfg for |sim_choice| (a version of simulators.h, or -1 for the run's
+  // own choice), applies FS9's pending library, and loads the library when it exists.
   explicit TFSLumara(int32_t sim_choice);
   ~TFSLumara() override = default;
 
@@ -50,6 +50,8 @@ class TFSLumara : public TObject {
 
   std::string FCfgFileName;
   std::string FSimFolder;
+  int32_t FSimVersion = 0;       // the located simulator's version; 0 before
+  bool FPendingApplied = false;  // FS9's NewScenery.cfg became scenery.cfg on creation
   TStringList FSections{true};
   bool FModified = false;
   int32_t FMaxAreaNumber = 0;

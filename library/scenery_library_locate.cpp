@@ -1,11 +1,32 @@
 // Finding scenery.cfg through the registry. Kept apart from loading and saving so that
 // those link without the registry.
 #include "discovery/fs_registry.h"
+#include "discovery/simulators.h"
+#include "library/pending_library.h"
 #include "library/scenery_library.h"
 #include "platform/file_system.h"
 
+namespace {
+
+// A folder of "Shell Folders" under |root|; empty when the key or the value is missing.
+std::string ShellFolder(TFSRegistry& registry, platform::RegistryRoot root,
+                        const std::string& name) {
+  registry.SelectRoot(root);
+  if (!registry.OpenKeyReadOnly(
+          "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")) {
+    return std::string();
+  }
+  return registry.ReadString(name);
+}
+
+}  // namespace
+
 TFSLumara::TFSLumara(int32_t sim_choice) {
   FCfgFileName = LocateSceneryCfg(sim_choice);
+  // FS9 swaps in the library its dialog left pending at its next start, which would undo
+  // this run's change: the swap is made now, and the run works on its result.
+  if (FSimVersion == 9 && !FCfgFileName.empty())
+    FPendingApplied = ApplyPendingLibrary(FCfgFileName);
   if (!FCfgFileName.empty() && platform::FileExists(FCfgFileName)) {
     LoadFromFile(FCfgFileName);
   } else {
@@ -15,21 +36,20 @@ TFSLumara::TFSLumara(int32_t sim_choice) {
 
 std::string TFSLumara::LocateSceneryCfg(int32_t sim_choice) {
   TFSRegistry registry;
-  const bool fs9 = registry.FVersions.test(9);
-  const bool fsx = registry.FVersions.test(10);
-  if (registry.FVersions.none() || (sim_choice == 10 && !fsx) || (sim_choice == 9 && !fs9)) {
-    return std::string();
+  const int32_t version = ChooseSimulator(registry.FVersions, sim_choice);
+  if (version == 0) return std::string();
+  FSimVersion = version;
+  FSimFolder = registry.SimPath(version);
+  const TSimulator& sim = *FindSimulator(version);
+  if (sim.place == nullptr) return FSimFolder + "scenery.cfg";
+  std::string common =
+      ShellFolder(registry, platform::RegistryRoot::kLocalMachine, "Common AppData") + sim.place +
+      "scenery.cfg";
+  if (sim.roaming_too && !platform::FileExists(common)) {
+    const std::string roaming =
+        ShellFolder(registry, platform::RegistryRoot::kCurrentUser, "AppData");
+    if (!roaming.empty() && platform::FileExists(roaming + sim.place + "scenery.cfg"))
+      return roaming + sim.place + "scenery.cfg";
   }
-  if (sim_choice != 9 && fsx) {
-    std::string common_app_data;
-    registry.SelectRoot(platform::RegistryRoot::kLocalMachine);
-    if (registry.OpenKeyReadOnly(
-            "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders")) {
-      common_app_data = registry.ReadString("Common AppData");
-    }
-    FSimFolder = registry.FFSXPath;
-    return common_app_data + "\\Microsoft\\FSX\\" + "scenery.cfg";
-  }
-  FSimFolder = registry.FFS9Path;
-  return registry.FFS9Path + "scenery.cfg";
+  return common;
 }

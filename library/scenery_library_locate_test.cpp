@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "discovery/fs_registry.h"
@@ -120,6 +121,113 @@ TEST_F(SceneryLocate, CreationWithoutALibraryLeavesTheDocumentEmpty) {
     EXPECT_EQ(doc.FLoadWarnings, 0);
     EXPECT_FALSE(doc.FModified);
   }
+}
+
+// The other simulators: each one's folder from its key, its library below the common (or,
+// for Prepar3D v2, the roaming) application data.
+TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
+  TTempWorkingFolder tmp;
+  const std::string common = ExcludeTrailingDelimiter(tmp.WinPath("common"));
+  const std::string roaming = ExcludeTrailingDelimiter(tmp.WinPath("roaming"));
+  TFakeRegistry reg;
+  reg.SetText(RegistryRoot::kLocalMachine, kShellFolders, "Common AppData", common);
+  reg.SetText(RegistryRoot::kCurrentUser, kShellFolders, "AppData", roaming);
+  reg.SetText(RegistryRoot::kCurrentUser,
+              "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0",
+              "AppPath", "C:\\SE");
+  reg.SetText(RegistryRoot::kLocalMachine, "\\Software\\LockheedMartin\\Prepar3D", "AppPath",
+              "C:\\P1\\");
+  for (int v = 2; v <= 6; ++v) {
+    reg.SetText(RegistryRoot::kCurrentUser,
+                "\\Software\\Lockheed Martin\\Prepar3D v" + std::to_string(v), "AppPath",
+                "C:\\P" + std::to_string(v));
+  }
+  TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+  struct Case {
+    int32_t choice;
+    std::string path, sim_folder;
+  };
+  const Case cases[] = {
+      {-1, common + "\\Microsoft\\FSX-SE\\scenery.cfg", "C:\\SE\\"},
+      {11, common + "\\Microsoft\\FSX-SE\\scenery.cfg", "C:\\SE\\"},
+      {21, common + "\\Lockheed Martin\\Prepar3D\\scenery.cfg", "C:\\P1\\"},
+      // v2 without a library in either place: the common one is named.
+      {22, common + "\\Lockheed Martin\\Prepar3D v2\\scenery.cfg", "C:\\P2\\"},
+      {24, common + "\\Lockheed Martin\\Prepar3D v4\\scenery.cfg", "C:\\P4\\"},
+      {26, common + "\\Lockheed Martin\\Prepar3D v6\\scenery.cfg", "C:\\P6\\"},
+      {10, "", "unchanged"},
+  };
+  for (const Case& c : cases) {
+    TTestLumara doc;
+    doc.FSimFolder = "unchanged";
+    EXPECT_EQ(doc.LocateSceneryCfg(c.choice), c.path) << c.choice;
+    EXPECT_EQ(doc.FSimFolder, c.sim_folder) << c.choice;
+    EXPECT_EQ(doc.FSimVersion, c.path.empty() ? 0 : c.choice == -1 ? 11 : c.choice);
+  }
+
+  // Prepar3D v2's library in the roaming folder is found there; one in the common folder
+  // comes first.
+  const std::string v2 = "\\Lockheed Martin\\Prepar3D v2\\scenery.cfg";
+  std::filesystem::create_directories(tmp.HostPath("roaming/Lockheed Martin/Prepar3D v2"));
+  WriteIn(tmp, "roaming" + v2, CfgText({"[General]", "Title=v2", "Clean_on_Exit=TRUE"}));
+  EXPECT_EQ(TTestLumara().LocateSceneryCfg(22), roaming + v2);
+  std::filesystem::create_directories(tmp.HostPath("common/Lockheed Martin/Prepar3D v2"));
+  WriteIn(tmp, "common" + v2, CfgText({"[General]", "Title=v2", "Clean_on_Exit=TRUE"}));
+  EXPECT_EQ(TTestLumara().LocateSceneryCfg(22), common + v2);
+}
+
+// FS9's NewScenery.cfg becomes its scenery.cfg before the load, the old one OldScenery.cfg.
+TEST_F(SceneryLocate, CreationAppliesFs9sPendingLibrary) {
+  TTempWorkingFolder tmp;
+  const std::string current = CfgText({"[General]", "Title=current", "Clean_on_Exit=TRUE"});
+  const std::string pending = CfgText({"[General]", "Title=pending", "Clean_on_Exit=TRUE"});
+  const std::string old = CfgText({"[General]", "Title=older", "Clean_on_Exit=TRUE"});
+  const std::string folder = ExcludeTrailingDelimiter(tmp.WinPath());
+  struct Case {
+    const char* what;
+    bool with_current, with_old;
+    int32_t choice;
+  };
+  for (const Case& c : {Case{"both files", true, false, 9},
+                        Case{"an older OldScenery.cfg is replaced", true, true, -1},
+                        Case{"only NewScenery.cfg (a swap cut short)", false, false, 9}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(tmp.HostPath("OldScenery.cfg"));
+    std::filesystem::remove(tmp.HostPath("scenery.cfg"));
+    if (c.with_current) WriteIn(tmp, "scenery.cfg", current);
+    if (c.with_old) WriteIn(tmp, "OldScenery.cfg", old);
+    WriteIn(tmp, "NewScenery.cfg", pending);
+    Install(true, false, "C:\\ProgramData", folder);
+    TFSLumara doc(c.choice);
+    EXPECT_TRUE(doc.FPendingApplied);
+    ASSERT_EQ(doc.FSections.Count(), 1);
+    EXPECT_EQ(doc.Layer(0)->FTitle, "pending");
+    EXPECT_EQ(ReadBytes(tmp.WinPath("scenery.cfg")), pending);
+    EXPECT_EQ(ReadBytes(tmp.WinPath("OldScenery.cfg")), c.with_current ? current
+                                                        : c.with_old   ? old
+                                                                       : "<unreadable>");
+    EXPECT_FALSE(platform::FileExists(tmp.WinPath("NewScenery.cfg")));
+  }
+
+  // Nothing pending: nothing renamed.
+  Install(true, false, "C:\\ProgramData", folder);
+  TFSLumara again(9);
+  EXPECT_FALSE(again.FPendingApplied);
+  EXPECT_EQ(ReadBytes(tmp.WinPath("scenery.cfg")), pending);
+}
+
+TEST_F(SceneryLocate, OnlyFs9sLibraryHasAPendingOne) {
+  TTempWorkingFolder tmp;
+  std::filesystem::create_directories(tmp.HostPath("Microsoft/FSX"));
+  const std::string fsx = CfgText({"[General]", "Title=FSX", "Clean_on_Exit=TRUE"});
+  WriteIn(tmp, "Microsoft\\FSX\\scenery.cfg", fsx);
+  WriteIn(tmp, "Microsoft\\FSX\\NewScenery.cfg", CfgText({"[General]", "Title=New"}));
+  const std::string folder = ExcludeTrailingDelimiter(tmp.WinPath());
+  Install(true, true, folder, "C:\\NoFS9", "C:\\FSX");
+  TFSLumara doc(-1);
+  EXPECT_FALSE(doc.FPendingApplied);
+  EXPECT_EQ(doc.Layer(0)->FTitle, "FSX");
+  EXPECT_TRUE(platform::FileExists(tmp.WinPath("Microsoft\\FSX\\NewScenery.cfg")));
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <cstdio>
 
 #include "frame/ansi_text.h"
+#include "frame/program_object.h"
 
 TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj)
-    : TFSLumara(sim_choice), FProgObj(prog_obj) {}
+    : TFSLumara(sim_choice), FProgObj(prog_obj) {
+  if (FPendingApplied && FProgObj != nullptr) FProgObj->WriteMsg(68);
+}
 
 std::string TFsTessaro::AreaSectionName(int32_t area_number) {
   char digits[16];

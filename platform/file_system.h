@@ -81,6 +81,11 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 // says why.
 bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error);
 
+// Renames the file |from| to |to| in one step, replacing a file of that name: at every
+// moment |to| holds either its old bytes or those of |from|. A read-only target is refused.
+// On failure nothing has changed and |error| says why.
+bool RenameFileReplacing(const std::string& from, const std::string& to, std::string* error);
+
 // The local time offset now, applied to a UTC stamp (as the Windows conversion does: the
 // current offset, not the one at the stamp's date).
 FileTime UtcToLocalFileTime(FileTime utc);

@@ -1,9 +1,10 @@
 // Read-only access to the Windows registry (on POSIX: the registry files of the Wine
-// prefix named by WINEPREFIX, ~/.wine by default).
+// prefix named by WINEPREFIX, ~/.wine by default, or a Proton prefix chosen in its place).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -30,5 +31,14 @@ class Registry {
 
 // The system's registry.
 std::unique_ptr<Registry> OpenSystemRegistry();
+
+// Other places whose registry (and drives) may stand in for the system's when that holds
+// no simulator: on POSIX with WINEPREFIX unset, the Proton prefixes of FSX: Steam Edition
+// (host paths in the ANSI code page); none on Windows.
+std::vector<std::string> AlternativeRegistries();
+
+// From now on OpenSystemRegistry() and every Windows path use |place|, one of
+// AlternativeRegistries(); an empty text goes back to the system's own.
+void UseAlternativeRegistry(const std::string& place);
 
 }  // namespace platform

@@ -1,9 +1,11 @@
-// Reading a whole file, and replacing one so that its name never holds a partial text.
+// Reading a whole file, and replacing one so that its name never holds a partial text
+// (by new contents, or by another file renamed over it).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/file_system.h"
@@ -136,6 +138,34 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
   // Through a link the change is in its target's folder, whose listing is read again.
   if (!link) name.Created();
   SyncFolderOf(host);
+  return true;
+}
+
+bool RenameFileReplacing(const std::string& from, const std::string& to, std::string* error) {
+  posix::HostName source(from, false);
+  posix::HostName target(to, false);
+  if (!source.ok() || !target.ok()) {
+    *error = posix::FileErrorText(source.ok() ? to : from, ENOENT);
+    return false;
+  }
+  source.LookUp();
+  target.LookUp();  // a target in another case is the one replaced
+  struct stat st;
+  if (lstat(source.c_str(), &st) != 0) {
+    *error = posix::FileErrorText(from, errno);
+    return false;
+  }
+  if (stat(target.c_str(), &st) == 0 && posix::IsReadOnly(st)) {
+    *error = to + ": The file is read-only";
+    return false;
+  }
+  if (rename(source.c_str(), target.c_str()) != 0) {
+    *error = posix::FileErrorText(to, errno);
+    return false;
+  }
+  source.Removed();
+  target.Created();
+  SyncFolderOf(target.str());
   return true;
 }
 

@@ -78,6 +78,32 @@ TEST_F(WholeFileTest, ReplaceRefusesAReadOnlyFileAndNamesIt) {
   EXPECT_NE(error.find("C:\\NoFolder\\scenery.cfg"), std::string::npos) << error;
 }
 
+TEST_F(WholeFileTest, RenameReplacesTheTargetAsFoundWithoutCase) {
+  Write(C("FS9/NEWSCENERY.CFG"), "pending");
+  Write(C("FS9/oldscenery.cfg"), "older");
+  std::string error;
+  ASSERT_TRUE(RenameFileReplacing("C:\\FS9\\NewScenery.cfg", "C:\\FS9\\OldScenery.cfg", &error))
+      << error;
+  EXPECT_EQ(Names(C("FS9")), std::vector<std::string>{"oldscenery.cfg"});
+  EXPECT_EQ(Read(C("FS9/oldscenery.cfg")), "pending");
+  ASSERT_TRUE(RenameFileReplacing("C:\\FS9\\OldScenery.cfg", "C:\\FS9\\scenery.cfg", &error))
+      << error;
+  EXPECT_EQ(Names(C("FS9")), std::vector<std::string>{"scenery.cfg"});
+}
+
+TEST_F(WholeFileTest, RenameRefusesAReadOnlyTargetOrAMissingSource) {
+  Write(C("FS9/NewScenery.cfg"), "pending");
+  Write(C("FS9/scenery.cfg"), "current");
+  Chmod(C("FS9/scenery.cfg"), 0444);
+  std::string error;
+  EXPECT_FALSE(RenameFileReplacing("C:\\FS9\\NewScenery.cfg", "C:\\FS9\\scenery.cfg", &error));
+  EXPECT_NE(error.find("C:\\FS9\\scenery.cfg"), std::string::npos) << error;
+  EXPECT_EQ(Read(C("FS9/scenery.cfg")), "current");
+  EXPECT_EQ(Read(C("FS9/NewScenery.cfg")), "pending");
+  EXPECT_FALSE(RenameFileReplacing("C:\\FS9\\Missing.cfg", "C:\\FS9\\Other.cfg", &error));
+  EXPECT_NE(error.find("C:\\FS9\\Missing.cfg"), std::string::npos) << error;
+}
+
 // Runs ReplaceFileContents in a child whose file-size limit stops the write half-way.
 // Returns the child's wait status; its exit code is 0 when the call reported failure.
 int ReplaceUnderSizeLimit(bool ignore_sigxfsz) {

@@ -95,21 +95,34 @@ size_t RootMatch(const std::string& root, const std::string& host) {
   return root.size();
 }
 
+// The prefix UseWinePrefix() chose; empty when none.
+std::string& ChosenPrefix() {
+  static std::string prefix;
+  return prefix;
+}
+
 }  // namespace
 
 std::string WinePrefix() {
+  if (!ChosenPrefix().empty()) return ChosenPrefix();
   const char* prefix = getenv("WINEPREFIX");
   if (prefix != nullptr && *prefix != '\0') {
     std::string result(prefix);
     while (result.size() > 1 && result.back() == '/') result.pop_back();
     return result;
   }
+  return HomeFolder() + "/.wine";
+}
+
+void UseWinePrefix(const std::string& prefix) { ChosenPrefix() = prefix; }
+
+std::string HomeFolder() {
   const char* home = getenv("HOME");
   if (home == nullptr || *home == '\0') {
     const passwd* user = getpwuid(getuid());
     home = user != nullptr ? user->pw_dir : "";
   }
-  return std::string(home) + "/.wine";
+  return home;
 }
 
 std::string DriveRoot(char letter) {

@@ -13,8 +13,14 @@
 
 namespace platform::posix {
 
-// $WINEPREFIX, or ~/.wine when it is not set.
+// The prefix set by UseWinePrefix(); else $WINEPREFIX, or ~/.wine when it is not set.
 std::string WinePrefix();
+
+// Makes |prefix| (a host path) the one WinePrefix() gives from now on; empty goes back.
+void UseWinePrefix(const std::string& prefix);
+
+// $HOME, or the user's home folder from the password database when it is not set.
+std::string HomeFolder();
 
 // The host folder that drive |letter| stands for, symbolic links resolved; empty when the
 // prefix has no such drive. Read once per process and prefix: the links are not expected to

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/ansi_text.h"
 #include "platform/posix/code_page.h"
+#include "platform/posix/proton_prefixes.h"
 #include "platform/posix/wine_paths.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -479,5 +482,35 @@ class WineRegistry : public Registry {
 }  // namespace
 
 std::unique_ptr<Registry> OpenSystemRegistry() { return std::make_unique<WineRegistry>(); }
+
+namespace {
+
+// The host paths of the places last listed, by their names in the ANSI code page: a host
+// name need not survive the way through that code page and back.
+std::vector<std::pair<std::string, std::string>>& ListedPlaces() {
+  static std::vector<std::pair<std::string, std::string>> places;
+  return places;
+}
+
+}  // namespace
+
+std::vector<std::string> AlternativeRegistries() {
+  ListedPlaces().clear();
+  std::vector<std::string> places;
+  const char* prefix = getenv("WINEPREFIX");
+  if (prefix != nullptr && *prefix != '\0') return places;  // the user named the one to use
+  for (std::string& host : posix::ProtonPrefixes(posix::HomeFolder())) {
+    places.push_back(Utf8ToAnsi(host));
+    ListedPlaces().emplace_back(places.back(), std::move(host));
+  }
+  return places;
+}
+
+void UseAlternativeRegistry(const std::string& place) {
+  std::string host;
+  for (const auto& [name, path] : ListedPlaces())
+    if (name == place) host = path;
+  posix::UseWinePrefix(host);
+}
 
 }  // namespace platform

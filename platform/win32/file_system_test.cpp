@@ -66,6 +66,25 @@ TEST(Win32ReplaceFileContents, RefusesAReadOnlyTargetAndKeepsItsBytes) {
   EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"scenery.cfg"});
 }
 
+TEST(Win32RenameFileReplacing, ReplacesAnExistingTargetButNotAReadOnlyOne) {
+  TTestFolder folder;
+  folder.Write("NewScenery.cfg", "pending");
+  folder.Write("OldScenery.cfg", "older");
+  std::string error;
+  ASSERT_TRUE(RenameFileReplacing(folder / "NewScenery.cfg", folder / "OldScenery.cfg", &error))
+      << error;
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"OldScenery.cfg"});
+  EXPECT_EQ(Contents(folder / "OldScenery.cfg"), "pending");
+
+  folder.Write("scenery.cfg", "current");
+  SetReadOnly(folder / "scenery.cfg");
+  EXPECT_FALSE(RenameFileReplacing(folder / "OldScenery.cfg", folder / "scenery.cfg", &error));
+  EXPECT_NE(error.find(folder / "scenery.cfg"), std::string::npos) << error;
+  EXPECT_EQ(Contents(folder / "scenery.cfg"), "current");
+  EXPECT_EQ(Contents(folder / "OldScenery.cfg"), "pending");
+  EXPECT_FALSE(RenameFileReplacing(folder / "Missing.cfg", folder / "Other.cfg", &error));
+}
+
 TEST(Win32ReplaceFileContents, FailedRenameRemovesTheTemporaryFile) {
   // A folder of the target's name: the temporary file is written, the rename fails.
   TTestFolder folder;

@@ -76,4 +76,8 @@ class TWin32Registry : public Registry {
 
 std::unique_ptr<Registry> OpenSystemRegistry() { return std::make_unique<TWin32Registry>(); }
 
+std::vector<std::string> AlternativeRegistries() { return {}; }
+
+void UseAlternativeRegistry(const std::string&) {}
+
 }  // namespace platform

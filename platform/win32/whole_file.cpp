@@ -1,4 +1,5 @@
-// Reading a whole file, and replacing one so that its name never holds a partial text.
+// Reading a whole file, and replacing one so that its name never holds a partial text
+// (by new contents, or by another file renamed over it).
 #include <algorithm>
 
 #include "platform/file_system.h"
@@ -103,6 +104,19 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
     *error = win32::FileErrorText(path, failure);
   }
   return ok;
+}
+
+bool RenameFileReplacing(const std::string& from, const std::string& to, std::string* error) {
+  const DWORD attributes = GetFileAttributesA(to.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    *error = win32::FileErrorText(to, ERROR_FILE_READ_ONLY);
+    return false;
+  }
+  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    *error = win32::FileErrorText(to, GetLastError());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -18,6 +18,10 @@ rm -rf "${out:?}"/scenarios "$out/base"
 
 export WINEDEBUG=-all
 FS='Software\Microsoft\Microsoft Games\Flight Simulator'
+SE='Software\Microsoft\Microsoft Games\Flight Simulator - Steam Edition\10.0'
+P3D='Software\Lockheed Martin\Prepar3D'
+P3D1='Software\LockheedMartin\Prepar3D'
+FOLDERS='Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders'
 
 # Each scenario: the registry entries of one kind of installation.
 with_wine() {
@@ -43,6 +47,21 @@ make_scenario_wine() {
       with_wine "$p" "HKLM\\$FS\\9.0" /v 'EXE Path' /d 'C:\FS9' /reg:32
       with_wine "$p" "HKLM\\$FS\\10.0" /v AppPath /d 'C:\FSX\' /reg:32 ;;
     bad-type) with_wine "$p" "HKCU\\$FS\\10.0" /v AppPath /t REG_DWORD /d 1 ;;
+    fsx-se)
+      with_wine "$p" "HKCU\\$FS\\10.0" /v AppPath /d 'C:\FSX\'
+      with_wine "$p" "HKCU\\$SE" /v AppPath /d 'C:\FSXSE' ;;
+    fsx-se-alone) with_wine "$p" "HKCU\\$SE" /v AppPath /d 'C:\FSXSE\' ;;
+    p3d)
+      # v1 under the machine key (32-bit view), v2 (library in the roaming folder), v4.
+      with_wine "$p" "HKLM\\$P3D1" /v AppPath /d 'C:\P3D1\' /reg:32
+      with_wine "$p" "HKCU\\$P3D v2" /v AppPath /d 'C:\P3D2'
+      with_wine "$p" "HKCU\\$P3D v4" /v AppPath /d 'C:\P3D4\' ;;
+    all)
+      with_wine "$p" "HKCU\\$FS\\9.0" /v AppPath /d 'C:\FS9\'
+      with_wine "$p" "HKCU\\$FS\\10.0" /v AppPath /d 'C:\FSX\'
+      with_wine "$p" "HKCU\\$SE" /v AppPath /d 'C:\FSXSE\'
+      with_wine "$p" "HKLM\\$P3D1" /v AppPath /d 'C:\P3D1\' /reg:32
+      for v in 2 3 4 5 6; do with_wine "$p" "HKCU\\$P3D v$v" /v AppPath /d "C:\\P3D$v\\"; done ;;
   esac
   WINEPREFIX=$p wineserver -w
 }
@@ -66,11 +85,27 @@ make_scenario_by_hand() {
       reg_text "$p/system.reg" "Software\\Wow6432Node\\$FS\\10.0" AppPath 'C:\FSX\' ;;
     bad-type)
       printf '\n[%s] 1700000000\n"AppPath"=dword:00000001\n' "$(reg_escape "$FS\\10.0")" >>"$p/user.reg" ;;
+    fsx-se)
+      reg_text "$p/user.reg" "$FS\\10.0" AppPath 'C:\FSX\'
+      reg_text "$p/user.reg" "$SE" AppPath 'C:\FSXSE' ;;
+    fsx-se-alone) reg_text "$p/user.reg" "$SE" AppPath 'C:\FSXSE\' ;;
+    p3d)
+      reg_text "$p/system.reg" "Software\\Wow6432Node\\LockheedMartin\\Prepar3D" AppPath 'C:\P3D1\'
+      reg_text "$p/user.reg" "$P3D v2" AppPath 'C:\P3D2'
+      reg_text "$p/user.reg" "$P3D v4" AppPath 'C:\P3D4\'
+      # Wine keeps the user's roaming folder here, as Windows does.
+      reg_text "$p/user.reg" "$FOLDERS" AppData "C:\\users\\$(id -un)\\AppData\\Roaming" ;;
+    all)
+      reg_text "$p/user.reg" "$FS\\9.0" AppPath 'C:\FS9\'
+      reg_text "$p/user.reg" "$FS\\10.0" AppPath 'C:\FSX\'
+      reg_text "$p/user.reg" "$SE" AppPath 'C:\FSXSE\'
+      reg_text "$p/system.reg" "Software\\Wow6432Node\\LockheedMartin\\Prepar3D" AppPath 'C:\P3D1\'
+      for v in 2 3 4 5 6; do reg_text "$p/user.reg" "$P3D v$v" AppPath "C:\\P3D$v\\"; done ;;
   esac
 }
 
 mkdir -p "$out/scenarios"
-scenarios="none fsx fs9 both fs9-hklm bad-type"
+scenarios="none fsx fs9 both fs9-hklm bad-type fsx-se fsx-se-alone p3d all"
 if command -v wine >/dev/null; then
   WINEPREFIX="$out/base" wineboot -i >/dev/null 2>&1
   WINEPREFIX="$out/base" wineserver -w

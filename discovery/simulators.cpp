@@ -1,0 +1,50 @@
+#include "discovery/simulators.h"
+
+// Keys and places as public tools that read these simulators' libraries look them up:
+// - FSX: Steam Edition: HKCU "Software\Microsoft\Microsoft Games\Flight Simulator - Steam
+//   Edition\10.0", "AppPath"; library "<ProgramData>\Microsoft\FSX-SE\scenery.cfg" (the
+//   atools FsPaths of a navigation map, and the MakeRwys scenery.cfg path table).
+// - Prepar3D v2 to v6: HKCU "Software\Lockheed Martin\Prepar3D vN", "AppPath" (atools
+//   FsPaths for v2 to v5, the swift simulator plugin for v2 to v6); libraries
+//   "<ProgramData>\Lockheed Martin\Prepar3D vN\scenery.cfg" (atools for v3 to v6; MakeRwys
+//   for v2 to v5). v2 is read from the user's "<AppData>\Lockheed Martin\Prepar3D v2" by
+//   atools and from ProgramData by MakeRwys, so both places are looked at.
+// - Prepar3D v1: "Software\LockheedMartin\Prepar3D" (no blank) under HKLM (FSActiveFires;
+//   swift reads the same name under HKCU); its library "<ProgramData>\Lockheed
+//   Martin\Prepar3D\scenery.cfg", without a version in the folder name (MakeRwys).
+const TSimulator kSimulators[] = {
+    {9, "FS9", platform::RegistryRoot::kCurrentUser, nullptr, nullptr, false},
+    {10, "FSX", platform::RegistryRoot::kCurrentUser, nullptr, "\\Microsoft\\FSX\\", false},
+    {11, "FSX: Steam Edition", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0",
+     "\\Microsoft\\FSX-SE\\", false},
+    {21, "Prepar3D v1", platform::RegistryRoot::kLocalMachine,
+     "\\Software\\LockheedMartin\\Prepar3D", "\\Lockheed Martin\\Prepar3D\\", false},
+    {22, "Prepar3D v2", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v2", "\\Lockheed Martin\\Prepar3D v2\\", true},
+    {23, "Prepar3D v3", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v3", "\\Lockheed Martin\\Prepar3D v3\\", false},
+    {24, "Prepar3D v4", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v4", "\\Lockheed Martin\\Prepar3D v4\\", false},
+    {25, "Prepar3D v5", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v5", "\\Lockheed Martin\\Prepar3D v5\\", false},
+    {26, "Prepar3D v6", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v6", "\\Lockheed Martin\\Prepar3D v6\\", false},
+};
+const int kSimulatorCount = sizeof kSimulators / sizeof kSimulators[0];
+
+const TSimulator* FindSimulator(int32_t version) {
+  for (const TSimulator& sim : kSimulators)
+    if (sim.version == version) return &sim;
+  return nullptr;
+}
+
+int32_t ChooseSimulator(const std::bitset<256>& installed, int32_t forced) {
+  if (FindSimulator(forced) != nullptr)
+    return installed.test(static_cast<size_t>(forced)) ? forced : 0;
+  // FS9 and FSX users see the choice they always had; the others only without them.
+  static const int32_t kPreference[] = {10, 9, 11, 26, 25, 24, 23, 22, 21};
+  for (int32_t version : kPreference)
+    if (installed.test(static_cast<size_t>(version))) return version;
+  return 0;
+}

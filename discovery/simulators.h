@@ -1,0 +1,32 @@
+// The simulators the tool works on: the version number that names each one (also in the
+// settings' "ForceVersion"), where it registers its folder, where it keeps scenery.cfg, and
+// which one a run takes when several are installed.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+
+#include "platform/registry.h"
+
+struct TSimulator {
+  int32_t version;
+  const char* name;  // for the manual and test names only; never printed
+  platform::RegistryRoot root;
+  const char* key;    // holds the text value "AppPath"; null for FS9 and FSX, probed apart
+  const char* place;  // scenery.cfg's folder below the common application data; null: the
+                      // simulator's own folder
+  bool roaming_too;   // scenery.cfg may lie below the user's roaming application data instead
+};
+
+// Every simulator, FS9 and FSX first, then in the order their keys are probed.
+extern const TSimulator kSimulators[];
+extern const int kSimulatorCount;
+
+// The entry of |version|; null when no simulator has that number.
+const TSimulator* FindSimulator(int32_t version);
+
+// The version a run works on, 0 when none fits. A forced version of the table is taken when
+// it is installed, and only then. Any other number (-1 among them) lets the run choose: FSX
+// when installed, else FS9; only when neither is, FSX: Steam Edition, then the newest
+// Prepar3D.
+int32_t ChooseSimulator(const std::bitset<256>& installed, int32_t forced);

@@ -1,0 +1,50 @@
+#include "discovery/simulators.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+std::bitset<256> Installed(std::initializer_list<int> versions) {
+  std::bitset<256> set;
+  for (int v : versions) set.set(static_cast<size_t>(v));
+  return set;
+}
+
+TEST(ChooseSimulatorTest, TakesTheForcedOneOrTheFirstOfTheOrder) {
+  struct Case {
+    const char* what;
+    std::bitset<256> installed;
+    int32_t forced;
+    int32_t chosen;
+  };
+  const Case cases[] = {
+      {"nothing installed", Installed({}), -1, 0},
+      {"FSX before FS9", Installed({9, 10}), -1, 10},
+      {"FSX before FSX-SE and Prepar3D", Installed({10, 11, 24}), -1, 10},
+      {"FS9 before FSX-SE and Prepar3D", Installed({9, 11, 26}), -1, 9},
+      {"FSX-SE before Prepar3D", Installed({11, 26}), -1, 11},
+      {"the newest Prepar3D", Installed({21, 22, 24}), -1, 24},
+      {"Prepar3D v1 alone", Installed({21}), -1, 21},
+      {"forced FS9 beside FSX", Installed({9, 10}), 9, 9},
+      {"forced FSX-SE beside FSX", Installed({10, 11}), 11, 11},
+      {"forced old Prepar3D beside newer", Installed({10, 22, 25}), 22, 22},
+      {"forced but not installed", Installed({10, 11}), 24, 0},
+      {"forced FSX with only FSX-SE", Installed({11}), 10, 0},
+      {"a number of no simulator chooses as without force", Installed({9, 11}), 7, 9},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChooseSimulator(c.installed, c.forced), c.chosen) << c.what;
+}
+
+TEST(ChooseSimulatorTest, EveryVersionOfTheTableCanBeForced) {
+  for (int i = 0; i < kSimulatorCount; ++i) {
+    const int32_t v = kSimulators[i].version;
+    EXPECT_EQ(FindSimulator(v), &kSimulators[i]);
+    EXPECT_EQ(ChooseSimulator(Installed({9, 10, 11, 21, 22, 23, 24, 25, 26}), v), v)
+        << kSimulators[i].name;
+  }
+  EXPECT_EQ(FindSimulator(12), nullptr);
+}
+
+}  // namespace

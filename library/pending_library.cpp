@@ -1,0 +1,25 @@
+#include "library/pending_library.h"
+
+#include "frame/exceptions.h"
+#include "platform/file_system.h"
+
+namespace {
+
+void Rename(const std::string& from, const std::string& to) {
+  std::string error;
+  if (!platform::RenameFileReplacing(from, to, &error))
+    throw EFCreateError("Cannot rename " + from + " to " + to + ": " + error);
+}
+
+}  // namespace
+
+bool ApplyPendingLibrary(const std::string& cfg_file) {
+  const std::string folder = cfg_file.substr(0, cfg_file.find_last_of("\\/:") + 1);
+  const std::string pending = folder + "NewScenery.cfg";
+  if (!platform::FileExists(pending)) return false;
+  // After a break between the two renames, scenery.cfg is missing and the second one alone
+  // is left to do.
+  if (platform::FileExists(cfg_file)) Rename(cfg_file, folder + "OldScenery.cfg");
+  Rename(pending, cfg_file);
+  return true;
+}

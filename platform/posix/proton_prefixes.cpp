@@ -1,0 +1,85 @@
+#include "platform/posix/proton_prefixes.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/posix/vdf_reader.h"
+
+namespace platform::posix {
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string RealPath(const std::string& path) {
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string result(resolved);
+  free(resolved);
+  return result;
+}
+
+bool ReadFile(const std::string& path, std::string* text) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char buffer[1 << 14];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, got);
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok;
+}
+
+// The library folders a libraryfolders.vdf lists: in Steam's present form each numbered
+// entry is a block with a "path"; in its older form the numbered entry is the path itself.
+std::vector<std::string> ListedLibraries(const std::string& vdf_file) {
+  std::vector<std::string> libraries;
+  std::string text;
+  VdfNode root;
+  if (!ReadFile(vdf_file, &text) || !ParseVdf(text, &root)) return libraries;
+  const VdfNode* list = FindVdfChild(root, "libraryfolders");
+  if (list == nullptr || !list->block) return libraries;
+  for (const VdfNode& entry : list->children) {
+    if (entry.key.empty() || !std::all_of(entry.key.begin(), entry.key.end(),
+                                          [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    if (!entry.block) {
+      libraries.push_back(entry.value);
+    } else if (const VdfNode* path = FindVdfChild(entry, "path"); path != nullptr && !path->block) {
+      libraries.push_back(path->value);
+    }
+  }
+  return libraries;
+}
+
+}  // namespace
+
+std::vector<std::string> ProtonPrefixes(const std::string& home) {
+  std::vector<std::string> prefixes;
+  std::vector<std::string> seen;  // resolved, so that a linked Steam folder counts once
+  auto add = [&](const std::string& library) {
+    if (library.empty()) return;
+    const std::string prefix = library + "/steamapps/compatdata/314160/pfx";
+    if (!IsFolder(prefix)) return;
+    const std::string real = RealPath(prefix);
+    if (std::find(seen.begin(), seen.end(), real) != seen.end()) return;
+    seen.push_back(real);
+    prefixes.push_back(prefix);
+  };
+  for (const char* steam : {"/.steam/steam", "/.local/share/Steam"}) {
+    const std::string folder = home + steam;
+    add(folder);
+    for (const std::string& library : ListedLibraries(folder + "/steamapps/libraryfolders.vdf"))
+      add(library);
+  }
+  return prefixes;
+}
+
+}  // namespace platform::posix
