@@ -44,6 +44,38 @@ HANDLE CreateTemporaryFile(const std::string& folder, std::string* name) {
   return INVALID_HANDLE_VALUE;
 }
 
+// Gives |target| the bytes of the flushed file |temporary|. An existing file (its
+// |attributes| given) is replaced with ReplaceFile, which keeps its attributes and its own
+// access control list (a rename would give it the temporary file's); anything else is
+// renamed into place. The attributes are set once more afterwards, for systems whose
+// ReplaceFile is a plain rename; the archive bit marks the change as on any write.
+bool PutInPlace(const std::string& temporary, const std::string& target, DWORD attributes) {
+  constexpr DWORD kMove = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return MoveFileExA(temporary.c_str(), target.c_str(), kMove) != 0;
+  if (ReplaceFileA(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr,
+                   nullptr)) {
+    constexpr DWORD kSettable = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
+    if ((attributes & kSettable) != 0)
+      SetFileAttributesA(target.c_str(), (attributes & kSettable) | FILE_ATTRIBUTE_ARCHIVE);
+    return true;
+  }
+  const DWORD error = GetLastError();
+  switch (error) {
+    // The old file has left the target's name and the new one could not take it, or the
+    // target went away since it was looked at: the rename still can, and the new text is
+    // complete on disk.
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
+    case ERROR_FILE_NOT_FOUND:
+      return MoveFileExA(temporary.c_str(), target.c_str(), kMove) != 0;
+    default:
+      SetLastError(error);
+      return false;
+  }
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error) {
@@ -93,8 +125,9 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
     ok = false;
     failure = GetLastError();
   }
-  if (ok && !MoveFileExA(temporary.c_str(), full.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const bool replaces_a_file =
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (ok && !PutInPlace(temporary, full, replaces_a_file ? attributes : INVALID_FILE_ATTRIBUTES)) {
     ok = false;
     failure = GetLastError();
   }
