@@ -8,7 +8,8 @@ namespace platform {
 
 namespace win32 {
 
-AnsiCaseTables CaseTablesFrom(const unsigned char (&upper)[256], const unsigned char (&lower)[256]) {
+AnsiCaseTables CaseTablesFrom(const unsigned char (&upper)[256],
+                              const unsigned char (&lower)[256]) {
   AnsiCaseTables tables;
   for (int b = 0; b < 256; ++b) {
     // A character without a counterpart in the code page may come back as "?" or as a

@@ -70,7 +70,11 @@ TEST(Win32AnsiCase, LettersOfTheCodePageFoldTogether) {
     const char* upper;
   } cases[] = {
       {1252, "caf\xE9 \xFF", "CAF\xC9 \x9F"},
-      {1250, "\xB3\xF3" "d\x9F", "\xA3\xD3" "D\x8F"},  // Polish: l stroke, o acute, z acute
+      {1250,
+       "\xB3\xF3"
+       "d\x9F",
+       "\xA3\xD3"
+       "D\x8F"},  // Polish: l stroke, o acute, z acute
       {1251, "\xEC\xEE\xF1\xEA\xE2\xE0 \xB8", "\xCC\xCE\xD1\xCA\xC2\xC0 \xA8"},  // Russian
   };
   bool tested = false;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
+#include "platform/win32/long_path.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -31,8 +32,8 @@ HANDLE CreateTemporaryFile(const std::string& folder, std::string* name) {
     char tail[48];
     wsprintfA(tail, "~fsl%lx_%x.tmp", static_cast<unsigned long>(pid), ++counter);
     *name = folder + tail;
-    HANDLE file = CreateFileA(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        win32::CreateFileAnsi(name->c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (file != INVALID_HANDLE_VALUE) return file;
     DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
@@ -52,13 +53,13 @@ HANDLE CreateTemporaryFile(const std::string& folder, std::string* name) {
 bool PutInPlace(const std::string& temporary, const std::string& target, DWORD attributes) {
   constexpr DWORD kMove = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
   if (attributes == INVALID_FILE_ATTRIBUTES)
-    return MoveFileExA(temporary.c_str(), target.c_str(), kMove) != 0;
-  if (ReplaceFileA(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr,
-                   nullptr)) {
+    return win32::MoveFileExAnsi(temporary.c_str(), target.c_str(), kMove) != 0;
+  if (win32::ReplaceFileAnsi(target.c_str(), temporary.c_str(), REPLACEFILE_WRITE_THROUGH)) {
     constexpr DWORD kSettable = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
     if ((attributes & kSettable) != 0)
-      SetFileAttributesA(target.c_str(), (attributes & kSettable) | FILE_ATTRIBUTE_ARCHIVE);
+      win32::SetFileAttributesAnsi(target.c_str(),
+                                   (attributes & kSettable) | FILE_ATTRIBUTE_ARCHIVE);
     return true;
   }
   const DWORD error = GetLastError();
@@ -69,7 +70,7 @@ bool PutInPlace(const std::string& temporary, const std::string& target, DWORD a
     case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
     case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
     case ERROR_FILE_NOT_FOUND:
-      return MoveFileExA(temporary.c_str(), target.c_str(), kMove) != 0;
+      return win32::MoveFileExAnsi(temporary.c_str(), target.c_str(), kMove) != 0;
     default:
       SetLastError(error);
       return false;
@@ -80,9 +81,9 @@ bool PutInPlace(const std::string& temporary, const std::string& target, DWORD a
 
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error) {
   contents->clear();
-  win32::ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  win32::ScopedHandle file(win32::CreateFileAnsi(path.c_str(), GENERIC_READ,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                                 FILE_FLAG_SEQUENTIAL_SCAN));
   if (!file.valid()) {
     *error = win32::SystemErrorText(GetLastError());
     return false;
@@ -105,7 +106,7 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  DWORD attributes = win32::GetFileAttributesAnsi(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(path, ERROR_FILE_READ_ONLY);
     return false;
@@ -132,7 +133,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
     failure = GetLastError();
   }
   if (!ok) {
-    DeleteFileA(temporary.c_str());
+    win32::DeleteFileAnsi(temporary.c_str());
     *error = win32::FileErrorText(path, failure);
   }
   return ok;
