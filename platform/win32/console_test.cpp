@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/file_system.h"
 #include "platform/win32/console_window.h"
@@ -80,27 +81,16 @@ TEST(Win32ConsoleWindow, ShownAgainOnlyForAReadFromTheHiddenConsole) {
   EXPECT_FALSE(win32::MustShowConsoleBeforeRead(false, false));
 }
 
-// Started through "cmd /c", the program shares cmd's console and must leave it as it is.
-// The test starts itself that way in a console of its own; the child writes what it met
-// to the file named by FSL_CONSOLE_CHILD.
-TEST(Win32ConsoleWindow, AConsoleSharedWithCmdIsLeftAlone) {
-  char report[MAX_PATH];
-  if (GetEnvironmentVariableA("FSL_CONSOLE_CHILD", report, MAX_PATH) != 0) {
-    DWORD ids[4];
-    const DWORD attached = GetConsoleProcessList(ids, 4);
-    const bool hidden = HideConsoleWindow();
-    if (FILE* out = std::fopen(report, "w")) {
-      std::fprintf(out, "attached=%lu hidden=%d", static_cast<unsigned long>(attached), hidden);
-      std::fclose(out);
-    }
-    return;
-  }
+// Runs this test program again, in a console of its own (through "cmd /c" when |via_cmd|),
+// with only |test| selected; the child writes what it met to the file named by
+// FSL_CONSOLE_CHILD, which is returned.
+std::string RunInNewConsole(const std::string& test, bool via_cmd) {
   TTestFolder folder;
   const std::string report_file = folder / "child.txt";
   char self[MAX_PATH];
-  ASSERT_NE(GetModuleFileNameA(nullptr, self, MAX_PATH), 0u);
-  std::string command = std::string("cmd.exe /c \"\"") + self +
-                        "\" --gtest_filter=Win32ConsoleWindow.AConsoleSharedWithCmdIsLeftAlone\"";
+  if (GetModuleFileNameA(nullptr, self, MAX_PATH) == 0) return "no program name";
+  std::string command = "\"" + std::string(self) + "\" --gtest_filter=" + test;
+  if (via_cmd) command = "cmd.exe /c \"" + command + "\"";
   SetEnvironmentVariableA("FSL_CONSOLE_CHILD", report_file.c_str());
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -108,13 +98,75 @@ TEST(Win32ConsoleWindow, AConsoleSharedWithCmdIsLeftAlone) {
   const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE,
                                       CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &process);
   SetEnvironmentVariableA("FSL_CONSOLE_CHILD", nullptr);
-  ASSERT_TRUE(started) << GetLastError();
+  if (!started) return "not started";
   WaitForSingleObject(process.hProcess, 60000);
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
   std::string met, error;
-  ASSERT_TRUE(ReadWholeFile(report_file, &met, &error)) << error;
-  EXPECT_EQ(met, "attached=2 hidden=0");
+  if (!ReadWholeFile(report_file, &met, &error)) return "no report: " + error;
+  return met;
+}
+
+// In the child: the file to report to, or empty when this is no child run.
+std::string ChildReport() {
+  char report[MAX_PATH];
+  return GetEnvironmentVariableA("FSL_CONSOLE_CHILD", report, MAX_PATH) != 0 ? report : "";
+}
+
+void WriteReport(const std::string& file, const std::string& text) {
+  std::string error;
+  ReplaceFileContents(file, text, &error);
+}
+
+// Started through "cmd /c", the program shares cmd's console and must leave it as it is.
+TEST(Win32ConsoleWindow, AConsoleSharedWithCmdIsLeftAlone) {
+  if (const std::string report = ChildReport(); !report.empty()) {
+    DWORD ids[4];
+    const DWORD attached = GetConsoleProcessList(ids, 4);
+    const bool hidden = HideConsoleWindow();
+    WriteReport(report,
+                "attached=" + std::to_string(attached) + " hidden=" + std::to_string(hidden));
+    return;
+  }
+  EXPECT_EQ(RunInNewConsole("Win32ConsoleWindow.AConsoleSharedWithCmdIsLeftAlone", true),
+            "attached=2 hidden=0");
+}
+
+// A console of its own is hidden; a read from it shows the window again. The line read is
+// put into the console's input first. Wine gives a console a window only with a display.
+TEST(Win32ConsoleWindow, AnOwnConsoleIsHiddenAndShownAgainForARead) {
+  if (const std::string report = ChildReport(); !report.empty()) {
+    HWND window = GetConsoleWindow();
+    if (window == nullptr) return WriteReport(report, "no window");
+    const bool hidden = HideConsoleWindow();
+    const bool visible_before = IsWindowVisible(window) != 0;
+    INPUT_RECORD keys[6] = {};
+    const char typed[] = "ok\r";
+    DWORD count = 0;
+    for (int i = 0; i < 3; ++i) {
+      for (int down = 0; down < 2; ++down) {
+        INPUT_RECORD& key = keys[count++];
+        key.EventType = KEY_EVENT;
+        key.Event.KeyEvent.bKeyDown = down == 0;
+        key.Event.KeyEvent.wRepeatCount = 1;
+        key.Event.KeyEvent.uChar.AsciiChar = typed[i];
+        key.Event.KeyEvent.wVirtualKeyCode = typed[i] == '\r' ? VK_RETURN : 0;
+      }
+    }
+    DWORD written = 0;
+    WriteConsoleInputA(GetStdHandle(STD_INPUT_HANDLE), keys, count, &written);
+    std::string line;
+    const bool read = ReadStdinLine(&line);
+    const bool visible_after = IsWindowVisible(window) != 0;
+    WriteReport(report, "hidden=" + std::to_string(hidden) + " visible=" +
+                            std::to_string(visible_before) + " read=" + std::to_string(read) +
+                            " line=" + line + " visible=" + std::to_string(visible_after));
+    return;
+  }
+  const std::string met =
+      RunInNewConsole("Win32ConsoleWindow.AnOwnConsoleIsHiddenAndShownAgainForARead", false);
+  if (met == "no window") GTEST_SKIP() << "the console has no window (Wine without a display)";
+  EXPECT_EQ(met, "hidden=1 visible=0 read=1 line=ok visible=1");
 }
 
 }  // namespace
