@@ -11,9 +11,8 @@
 int main(int argc, char** argv) {
   try {
     InitConsole();
-    // Installers start the tool; its console window must not flash up.
-    platform::HideConsoleWindow();
-    SetConsoleWindowRect(0, 0, 0, 0);
+    // Installers start the tool; a console window of its own must not flash up.
+    if (platform::HideConsoleWindow()) SetConsoleWindowRect(0, 0, 0, 0);
     auto prog = std::make_unique<TFSLumaraProg>("fslumara", argc, argv);
     prog->SetMessages(kMessageTable);
     prog->Run();

@@ -3,42 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ansi_case.h"
+
 namespace {
 
-// Windows-1252 letters that have a counterpart in the other case outside the ASCII range.
-unsigned char UpperByte(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  switch (c) {
-    case 0x9A:
-      return 0x8A;  // s caron
-    case 0x9C:
-      return 0x8C;  // oe
-    case 0x9E:
-      return 0x8E;  // z caron
-    case 0xFF:
-      return 0x9F;  // y diaeresis
-    default:
-      return c;
-  }
-}
-
-unsigned char LowerByte(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-  switch (c) {
-    case 0x8A:
-      return 0x9A;
-    case 0x8C:
-      return 0x9C;
-    case 0x8E:
-      return 0x9E;
-    case 0x9F:
-      return 0xFF;
-    default:
-      return c;
-  }
-}
+unsigned char UpperByte(unsigned char c) { return platform::AnsiCase().upper[c]; }
+unsigned char LowerByte(unsigned char c) { return platform::AnsiCase().lower[c]; }
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -48,22 +18,24 @@ char AnsiUpperChar(char c) { return static_cast<char>(UpperByte(static_cast<unsi
 char AnsiLowerChar(char c) { return static_cast<char>(LowerByte(static_cast<unsigned char>(c))); }
 
 std::string AnsiUpperCase(std::string_view s) {
+  const unsigned char* upper = platform::AnsiCase().upper;
   std::string r(s);
-  for (char& c : r) c = AnsiUpperChar(c);
+  for (char& c : r) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
   return r;
 }
 
 std::string AnsiLowerCase(std::string_view s) {
+  const unsigned char* lower = platform::AnsiCase().lower;
   std::string r(s);
-  for (char& c : r) c = AnsiLowerChar(c);
+  for (char& c : r) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
   return r;
 }
 
 int CompareText(std::string_view a, std::string_view b) {
+  const unsigned char* upper = platform::AnsiCase().upper;
   size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
-    int d =
-        UpperByte(static_cast<unsigned char>(a[i])) - UpperByte(static_cast<unsigned char>(b[i]));
+    int d = upper[static_cast<unsigned char>(a[i])] - upper[static_cast<unsigned char>(b[i])];
     if (d != 0) return d;
   }
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);

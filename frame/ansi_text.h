@@ -1,6 +1,7 @@
-// Text rules for 8-bit ANSI (Windows-1252) strings: comparisons without regard to letter
-// case, trimming, number conversion. Every comparison "without case" in the program goes
-// through these, so that all letters of the code page compare alike.
+// Text rules for 8-bit ANSI strings: comparisons without regard to letter case (in the
+// program's ANSI code page, platform/ansi_case.h), trimming, number conversion. Every
+// comparison "without case" in the program goes through these, so that all letters of the
+// code page compare alike.
 #pragma once
 
 #include <cstdint>

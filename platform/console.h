@@ -10,8 +10,10 @@ namespace platform {
 // Records the standard output handle and the console window (which may be absent).
 void InitConsole();
 
-// Hides the console window, when there is one.
-void HideConsoleWindow();
+// Hides the console window when it belongs to this process alone (an installer or the
+// desktop started the program); a console other processes share, such as the window a user
+// typed the command in, is left alone. True when the window was hidden.
+bool HideConsoleWindow();
 
 // Sets the visible rectangle of the console window, in absolute character coordinates.
 // The outcome is not reported.
@@ -31,7 +33,8 @@ bool WriteStdout(const std::string& bytes);
 void WriteStderr(const std::string& bytes);
 
 // Reads one line from standard input, without its line end, converted to ANSI.
-// False when the input has ended and nothing was read.
+// False when the input has ended and nothing was read. When the input is the console
+// and HideConsoleWindow hid its window, the window is shown again first, at its former size.
 bool ReadStdinLine(std::string* line);
 
 }  // namespace platform

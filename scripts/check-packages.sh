@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the packages of the given build folders with CPack and checks what they hold:
-#   scripts/check-packages.sh [BUILD_DIR...]      (default: build/native build/windows)
+#   scripts/check-packages.sh [BUILD_DIR...]   (default: build/native build/windows build/windows32)
 # A Linux build makes a .tar.gz and a .deb: both must hold exactly the program, the man page,
 # the manual, the README and the licence; the .deb must carry its control fields, unpack with
 # dpkg -x and its program must show the package's version in its banner. A Windows build
-# makes a .zip with fslumara.exe, the manual, the README and the licence.
+# makes a .zip with fslumara.exe, the manual, the README and the licence: the 64-bit build
+# fslumara-VERSION-win64.zip, the 32-bit one fslumara-VERSION-win32.zip.
 # Without arguments a missing build/windows is skipped, except with CI=true.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -72,8 +73,9 @@ share/man/man1/fslumara.1'
 }
 
 check_windows() {
-  local dir=$1 out=$2 version=$3
-  local top="fslumara-$version-win64" zip="$out/fslumara-$version-win64.zip"
+  local dir=$1 out=$2 version=$3 system
+  system=$(cpack_var "$dir" CPACK_SYSTEM_NAME)
+  local top="fslumara-$version-$system" zip="$out/fslumara-$version-$system.zip"
   [ -f "$zip" ] || { fail "no $zip"; return; }
   same_list "$zip" "$(printf '%s\n' bin/fslumara.exe README.md LICENSE.txt docs/manual.md |
     sed "s|^|$top/|")" "$(python3 -m zipfile -l "$zip" | awk 'NR > 1 { print $1 }' | grep -v '/$')"
@@ -81,7 +83,13 @@ check_windows() {
 import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1])
 top = sys.argv[2]
-assert z.read(top + "/bin/fslumara.exe")[:2] == b"MZ"
+exe = z.read(top + "/bin/fslumara.exe")
+assert exe[:2] == b"MZ"
+# The machine field of the PE header: i386 for the 32-bit zip, x86-64 for the 64-bit one.
+pe = int.from_bytes(exe[0x3C:0x40], "little")
+assert exe[pe:pe + 4] == b"PE\0\0"
+machine = int.from_bytes(exe[pe + 4:pe + 6], "little")
+assert machine == {"win32": 0x14C, "win64": 0x8664}[top.rsplit("-", 1)[1]], hex(machine)
 assert z.read(top + "/docs/manual.md") == open("docs/manual.md", "rb").read()
 EOF
 }
@@ -118,6 +126,11 @@ else
     fail "build/windows is not configured: the Windows package cannot be checked"
   else
     echo "== build/windows is not configured: the Windows package is not checked"
+  fi
+  if [ -f build/windows32/CPackConfig.cmake ]; then
+    check_build build/windows32
+  else
+    echo "== build/windows32 is not configured: the 32-bit Windows package is not checked"
   fi
 fi
 [ $status = 0 ] && echo "packages OK"

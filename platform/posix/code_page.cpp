@@ -8,14 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// 0x80 to 0x9F: the only bytes whose characters are not their own code points.
-constexpr char32_t kHighControls[32] = {
-    0x20AC,       kReplacement, 0x201A, 0x0192, 0x201E, 0x2026,       0x2020, 0x2021,
-    0x02C6,       0x2030,       0x0160, 0x2039, 0x0152, kReplacement, 0x017D, kReplacement,
-    kReplacement, 0x2018,       0x2019, 0x201C, 0x201D, 0x2022,       0x2013, 0x2014,
-    0x02DC,       0x2122,       0x0161, 0x203A, 0x0153, kReplacement, 0x017E, 0x0178,
-};
-
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
@@ -48,16 +40,15 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t* code_point) {
   return length;
 }
 
-char32_t AnsiToCodePoint(unsigned char c) {
-  return c >= 0x80 && c <= 0x9F ? kHighControls[c - 0x80] : c;
+char32_t AnsiToCodePoint(const CodePageTable& page, unsigned char c) {
+  return c < 0x80 ? c : page.high[c - 0x80];
 }
 
-char AnsiFromCodePoint(char32_t code_point) {
-  if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF))
-    return static_cast<char>(code_point);
+char AnsiFromCodePoint(const CodePageTable& page, char32_t code_point) {
+  if (code_point < 0x80) return static_cast<char>(code_point);
   if (code_point != kReplacement) {
-    for (int i = 0; i < 32; ++i) {
-      if (kHighControls[i] == code_point) return static_cast<char>(0x80 + i);
+    for (int i = 0; i < 128; ++i) {
+      if (page.high[i] == code_point) return static_cast<char>(0x80 + i);
     }
   }
   return '?';
@@ -82,9 +73,10 @@ void AppendUtf8(char32_t cp, std::string* out) {
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
+  const CodePageTable& page = AnsiCodePage();
   std::string out;
   out.reserve(ansi.size());
-  for (char c : ansi) AppendUtf8(AnsiToCodePoint(static_cast<unsigned char>(c)), &out);
+  for (char c : ansi) AppendUtf8(AnsiToCodePoint(page, static_cast<unsigned char>(c)), &out);
   return out;
 }
 
@@ -93,6 +85,7 @@ std::string AnsiToUtf8(std::string_view ansi) {
 namespace platform {
 
 std::string Utf8ToAnsi(const std::string& utf8) {
+  const posix::CodePageTable& page = posix::AnsiCodePage();
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
@@ -101,7 +94,7 @@ std::string Utf8ToAnsi(const std::string& utf8) {
     if (length == 0) {
       out.push_back(utf8[i++]);  // not UTF-8: kept as it is
     } else {
-      out.push_back(posix::AnsiFromCodePoint(code_point));
+      out.push_back(posix::AnsiFromCodePoint(page, code_point));
       i += length;
     }
   }

@@ -43,7 +43,7 @@ bool FillInput() {
 
 void InitConsole() {}
 
-void HideConsoleWindow() {}
+bool HideConsoleWindow() { return false; }
 
 void SetConsoleWindowRect(short left, short top, short right, short bottom) {}
 

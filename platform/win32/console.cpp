@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/console_window.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -13,6 +14,9 @@ namespace {
 HANDLE g_output = nullptr;
 HWND g_window = nullptr;
 bool g_initialised = false;
+bool g_hidden = false;
+SMALL_RECT g_visible_rect{};  // the window's rectangle before it was hidden and shrunk
+bool g_have_visible_rect = false;
 
 HANDLE OutputHandle() { return g_initialised ? g_output : GetStdHandle(STD_OUTPUT_HANDLE); }
 
@@ -29,6 +33,13 @@ bool WriteAll(HANDLE handle, const std::string& bytes) {
   return true;
 }
 
+// Shows a window hidden by HideConsoleWindow again, at its size before it was shrunk.
+void ShowHiddenConsoleWindow() {
+  if (g_have_visible_rect) SetConsoleWindowInfo(OutputHandle(), TRUE, &g_visible_rect);
+  ShowWindow(g_window, SW_SHOW);
+  g_hidden = false;
+}
+
 }  // namespace
 
 void InitConsole() {
@@ -37,8 +48,17 @@ void InitConsole() {
   g_initialised = true;
 }
 
-void HideConsoleWindow() {
-  if (g_window != nullptr) ShowWindow(g_window, SW_HIDE);
+bool HideConsoleWindow() {
+  if (!g_initialised) InitConsole();
+  DWORD ids[2];
+  const DWORD attached = GetConsoleProcessList(ids, 2);
+  if (!win32::MayHideConsoleWindow(g_window != nullptr, attached)) return false;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  g_have_visible_rect = GetConsoleScreenBufferInfo(OutputHandle(), &info) != 0;
+  if (g_have_visible_rect) g_visible_rect = info.srWindow;
+  ShowWindow(g_window, SW_HIDE);
+  g_hidden = true;
+  return true;
 }
 
 void SetConsoleWindowRect(short left, short top, short right, short bottom) {
@@ -80,6 +100,9 @@ bool ReadStdinLine(std::string* line) {
     char buffer[4096];
     DWORD read = 0;
     HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (win32::MustShowConsoleBeforeRead(g_hidden, GetConsoleMode(input, &mode) != 0))
+      ShowHiddenConsoleWindow();
     if (input == nullptr || input == INVALID_HANDLE_VALUE ||
         !ReadFile(input, buffer, sizeof buffer, &read, nullptr) || read == 0)
       ended = true;

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-std::string Formatted(int (*format)(LCID, DWORD, const SYSTEMTIME*, LPCSTR, LPSTR, int),
+std::string Formatted(int(WINAPI* format)(LCID, DWORD, const SYSTEMTIME*, LPCSTR, LPSTR, int),
                       DWORD flags, const SYSTEMTIME& time) {
   int size = format(LOCALE_USER_DEFAULT, flags, &time, nullptr, nullptr, 0);
   if (size <= 0) return std::string();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
+#include "platform/win32/long_path.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -42,8 +43,8 @@ class TWin32File : public File {
 
 std::unique_ptr<File> Open(const std::string& path, DWORD access, DWORD share, DWORD disposition,
                            std::string* error) {
-  HANDLE handle = CreateFileA(path.c_str(), access, share, nullptr, disposition,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle =
+      win32::CreateFileAnsi(path.c_str(), access, share, disposition, FILE_ATTRIBUTE_NORMAL);
   if (handle == INVALID_HANDLE_VALUE) {
     if (error != nullptr) *error = win32::SystemErrorText(GetLastError());
     return nullptr;

@@ -1,6 +1,7 @@
 // Files and folders: queries, listing, copy, delete, folders and time stamps.
 #include "platform/file_system.h"
 
+#include "platform/win32/long_path.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ size_t FolderPartEnd(const std::string& path) {
   return 0;
 }
 
-DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+DWORD Attributes(const std::string& path) { return win32::GetFileAttributesAnsi(path.c_str()); }
 
 }  // namespace
 
@@ -41,10 +42,10 @@ std::string FullPathName(const std::string& path) {
   if (path.empty()) return CurrentDirectory();
   std::string full(MAX_PATH, '\0');
   DWORD length =
-      GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+      win32::GetFullPathNameAnsi(path.c_str(), static_cast<DWORD>(full.size()), full.data());
   if (length > full.size()) {
     full.resize(length);
-    length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    length = win32::GetFullPathNameAnsi(path.c_str(), static_cast<DWORD>(full.size()), full.data());
   }
   if (length == 0 || length > full.size()) return path;
   full.resize(length);
@@ -64,7 +65,7 @@ bool DirectoryExists(const std::string& path) {
 bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
   entries->clear();
   WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA(pattern.c_str(), &data);
+  HANDLE find = win32::FindFirstFileAnsi(pattern.c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_NO_MORE_FILES) return false;
@@ -83,7 +84,7 @@ bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
     entry.creation = FromFILETIME(data.ftCreationTime);
     entry.last_write = FromFILETIME(data.ftLastWriteTime);
     entry.last_access = FromFILETIME(data.ftLastAccessTime);
-  } while (FindNextFileA(find, &data));
+  } while (win32::FindNextFileAnsi(find, &data));
   DWORD error = GetLastError();
   FindClose(find);
   return error == ERROR_NO_MORE_FILES;
@@ -91,7 +92,7 @@ bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
 
 bool GetEntry(const std::string& path, DirEntry* entry) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+  if (!win32::GetFileAttributesExAnsi(path.c_str(), &data)) return false;
   std::string name = path;
   while (name.size() > 1 && IsDelimiter(name.back())) name.pop_back();
   entry->name = name.substr(FolderPartEnd(name));
@@ -112,22 +113,24 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
     SetLastError(fail_if_exists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
     return false;
   }
-  return CopyFileA(source.c_str(), target.c_str(), fail_if_exists ? TRUE : FALSE) != 0;
+  return win32::CopyFileAnsi(source.c_str(), target.c_str(), fail_if_exists ? TRUE : FALSE) != 0;
 }
 
-bool DeleteFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+bool DeleteFile(const std::string& path) { return win32::DeleteFileAnsi(path.c_str()) != 0; }
 
-bool RemoveDirectory(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
+bool RemoveDirectory(const std::string& path) {
+  return win32::RemoveDirectoryAnsi(path.c_str()) != 0;
+}
 
 bool CreateDirectory(const std::string& path) {
-  return CreateDirectoryA(path.c_str(), nullptr) != 0;
+  return win32::CreateDirectoryAnsi(path.c_str()) != 0;
 }
 
 bool SetLastWriteTime(const std::string& path, FileTime time) {
   // Backup semantics lets the handle be opened on a folder as well.
-  win32::ScopedHandle file(CreateFileA(
+  win32::ScopedHandle file(win32::CreateFileAnsi(
       path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
   if (!file.valid()) return false;
   FILETIME ft = ToFILETIME(time);
   return SetFileTime(file.get(), nullptr, nullptr, &ft) != 0;

@@ -55,6 +55,19 @@ TEST(Win32ReplaceFileContents, CreatesAMissingFile) {
   EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"new.cfg"});
 }
 
+// Users mark the library hidden or give it rights of its own; a save must not undo that.
+TEST(Win32ReplaceFileContents, KeepsTheAttributesOfAnExistingTarget) {
+  TTestFolder folder;
+  folder.Write("scenery.cfg", "old bytes");
+  const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+  ASSERT_TRUE(SetFileAttributesA((folder / "scenery.cfg").c_str(), kept));
+  std::string error;
+  ASSERT_TRUE(ReplaceFileContents(folder / "scenery.cfg", "new bytes", &error)) << error;
+  EXPECT_EQ(Contents(folder / "scenery.cfg"), "new bytes");
+  EXPECT_EQ(GetFileAttributesA((folder / "scenery.cfg").c_str()) & kept, kept);
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"scenery.cfg"});
+}
+
 TEST(Win32ReplaceFileContents, RefusesAReadOnlyTargetAndKeepsItsBytes) {
   TTestFolder folder;
   folder.Write("scenery.cfg", "old bytes");

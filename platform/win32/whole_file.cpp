@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
+#include "platform/win32/long_path.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -32,8 +33,8 @@ HANDLE CreateTemporaryFile(const std::string& folder, std::string* name) {
     char tail[48];
     wsprintfA(tail, "~fsl%lx_%x.tmp", static_cast<unsigned long>(pid), ++counter);
     *name = folder + tail;
-    HANDLE file = CreateFileA(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        win32::CreateFileAnsi(name->c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     if (file != INVALID_HANDLE_VALUE) return file;
     DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
@@ -45,13 +46,45 @@ HANDLE CreateTemporaryFile(const std::string& folder, std::string* name) {
   return INVALID_HANDLE_VALUE;
 }
 
+// Gives |target| the bytes of the flushed file |temporary|. An existing file (its
+// |attributes| given) is replaced with ReplaceFile, which keeps its attributes and its own
+// access control list (a rename would give it the temporary file's); anything else is
+// renamed into place. The attributes are set once more afterwards, for systems whose
+// ReplaceFile is a plain rename; the archive bit marks the change as on any write.
+bool PutInPlace(const std::string& temporary, const std::string& target, DWORD attributes) {
+  constexpr DWORD kMove = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return win32::MoveFileExAnsi(temporary.c_str(), target.c_str(), kMove) != 0;
+  if (win32::ReplaceFileAnsi(target.c_str(), temporary.c_str(), REPLACEFILE_WRITE_THROUGH)) {
+    constexpr DWORD kSettable = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
+    if ((attributes & kSettable) != 0)
+      win32::SetFileAttributesAnsi(target.c_str(),
+                                   (attributes & kSettable) | FILE_ATTRIBUTE_ARCHIVE);
+    return true;
+  }
+  const DWORD error = GetLastError();
+  switch (error) {
+    // The old file has left the target's name and the new one could not take it, or the
+    // target went away since it was looked at: the rename still can, and the new text is
+    // complete on disk.
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
+    case ERROR_FILE_NOT_FOUND:
+      return win32::MoveFileExAnsi(temporary.c_str(), target.c_str(), kMove) != 0;
+    default:
+      SetLastError(error);
+      return false;
+  }
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error) {
   contents->clear();
-  win32::ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  win32::ScopedHandle file(win32::CreateFileAnsi(path.c_str(), GENERIC_READ,
+                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                                 FILE_FLAG_SEQUENTIAL_SCAN));
   if (!file.valid()) {
     *error = win32::SystemErrorText(GetLastError());
     return false;
@@ -74,7 +107,7 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  DWORD attributes = win32::GetFileAttributesAnsi(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(path, ERROR_FILE_READ_ONLY);
     return false;
@@ -94,13 +127,14 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
     ok = false;
     failure = GetLastError();
   }
-  if (ok && !MoveFileExA(temporary.c_str(), full.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const bool replaces_a_file =
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (ok && !PutInPlace(temporary, full, replaces_a_file ? attributes : INVALID_FILE_ATTRIBUTES)) {
     ok = false;
     failure = GetLastError();
   }
   if (!ok) {
-    DeleteFileA(temporary.c_str());
+    win32::DeleteFileAnsi(temporary.c_str());
     *error = win32::FileErrorText(path, failure);
   }
   return ok;

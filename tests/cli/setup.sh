@@ -18,13 +18,25 @@ _fsl_stop_wine() {
 }
 trap _fsl_stop_wine EXIT
 
+# Debian's "wine" takes the 32-bit loader once wine32 is installed; that one starts a 64-bit
+# program as a process of its own and loses the status of a signal that ends it. A 64-bit
+# program (PE32+) is therefore run by the 64-bit loader itself.
+_fsl_wine=wine
+if [ "$FSL_TARGET" = windows ] && [ -x /usr/lib/wine/wine64 ]; then
+  _fsl_pe=$(od -An -tu4 -j60 -N4 "$FSL_BINARY" | tr -d ' ')
+  if [ "$(od -An -tx2 -j$((_fsl_pe + 24)) -N2 "$FSL_BINARY" | tr -d ' ')" = 020b ]; then
+    _fsl_wine=/usr/lib/wine/wine64
+    export WINELOADER=$_fsl_wine
+  fi
+fi
+
 # fsl WORDS...: runs the program. The Windows build writes the OEM code page with CR LF;
 # its output is turned into UTF-8 with LF so that one transcript serves both builds.
 fsl() {
   if [ "$FSL_TARGET" = windows ]; then
     local err rc
     err=$(mktemp)
-    wine "$FSL_BINARY" "$@" 2>"$err" | _fsl_from_console
+    "$_fsl_wine" "$FSL_BINARY" "$@" 2>"$err" | _fsl_from_console
     rc=${PIPESTATUS[0]}
     _fsl_from_console <"$err" >&2
     rm -f "$err"
