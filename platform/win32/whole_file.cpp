@@ -141,12 +141,13 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
 }
 
 bool RenameFileReplacing(const std::string& from, const std::string& to, std::string* error) {
-  const DWORD attributes = GetFileAttributesA(to.c_str());
+  const DWORD attributes = win32::GetFileAttributesAnsi(to.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(to, ERROR_FILE_READ_ONLY);
     return false;
   }
-  if (!MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!win32::MoveFileExAnsi(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     *error = win32::FileErrorText(to, GetLastError());
     return false;
   }
