@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
 class TFSLumara : public TObject {
  public:
   // Locates scenery.cfg for |sim_choice| (9 FS9, 10 FSX, -1 FSX when installed else FS9)
-  // and loads it when it exists.
-  explicit TFSLumara(int32_t sim_choice);
+  // and loads it when it exists; |before_load| is called with its name just before.
+  explicit TFSLumara(int32_t sim_choice,
+                     const std::function<void(const std::string&)>& before_load = nullptr);
   ~TFSLumara() override = default;
 
   // Replaces the whole library by the content of |file_name|.

@@ -4,9 +4,11 @@
 #include "library/scenery_library.h"
 #include "platform/file_system.h"
 
-TFSLumara::TFSLumara(int32_t sim_choice) {
+TFSLumara::TFSLumara(int32_t sim_choice,
+                     const std::function<void(const std::string&)>& before_load) {
   FCfgFileName = LocateSceneryCfg(sim_choice);
   if (!FCfgFileName.empty() && platform::FileExists(FCfgFileName)) {
+    if (before_load) before_load(FCfgFileName);
     LoadFromFile(FCfgFileName);
   } else {
     FCfgFileName.clear();

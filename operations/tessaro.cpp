@@ -5,8 +5,9 @@
 
 #include "frame/ansi_text.h"
 
-TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj)
-    : TFSLumara(sim_choice), FProgObj(prog_obj) {}
+TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+                       const std::function<void(const std::string&)>& before_load)
+    : TFSLumara(sim_choice, before_load), FProgObj(prog_obj) {}
 
 std::string TFsTessaro::AreaSectionName(int32_t area_number) {
   char digits[16];

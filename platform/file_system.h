@@ -45,6 +45,17 @@ bool FileExists(const std::string& path);
 // True when |path| names an existing folder. A trailing delimiter is allowed.
 bool DirectoryExists(const std::string& path);
 
+// What a name is, for callers that would create or replace a file they took for missing.
+enum class PathKind {
+  kNone,       // no such file or folder
+  kFile,       // an existing file
+  kDirectory,  // an existing folder
+  kUnknown,    // the system could not tell (no access, an I/O error, ...); |error| says why
+};
+
+// What |path| names. Only "no such file or folder" gives kNone.
+PathKind QueryPath(const std::string& path, std::string* error);
+
 // Lists the entries of the folder part of |pattern| whose names match its last part under
 // the Windows wildcard rules ("*.*" matches every name, also names without a dot).
 // "." and ".." are never listed. Returns false when the folder cannot be listed.

@@ -28,6 +28,9 @@ int CreateTemporaryFile(const std::string& target, std::string* name) {
   return -1;
 }
 
+// Only these say that a name is not there; any other failure leaves it open.
+bool IsNotFound(int error) { return error == ENOENT || error == ENOTDIR; }
+
 void SyncFolderOf(const std::string& file) {
   const std::string folder = file.substr(0, file.find_last_of('/') + 1);
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -88,14 +91,24 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
   // A link keeps being a link: the file it leads to gets the new text.
   struct stat st;
   bool link = false;
-  if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    link = true;
-    if (char* resolved = realpath(host.c_str(), nullptr)) {
-      host = resolved;
-      free(resolved);
+  if (lstat(host.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      link = true;
+      if (char* resolved = realpath(host.c_str(), nullptr)) {
+        host = resolved;
+        free(resolved);
+      }
     }
+  } else if (!IsNotFound(errno)) {
+    // The file may be there: its read-only test, mode and owner must not be skipped.
+    *error = posix::FileErrorText(path, errno);
+    return false;
   }
   const bool exists = stat(host.c_str(), &st) == 0;
+  if (!exists && !IsNotFound(errno)) {
+    *error = posix::FileErrorText(path, errno);
+    return false;
+  }
   if (exists && S_ISDIR(st.st_mode)) {
     *error = posix::FileErrorText(path, EISDIR);
     return false;

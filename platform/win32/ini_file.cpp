@@ -40,6 +40,10 @@ bool IniWriteString(const std::string& file, const std::string& section, const s
   const std::string path = ProfilePath(file);
   // Windows refuses to write a read-only file; Wine run as root would write it anyway.
   DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES && !win32::IsNotFound(GetLastError())) {
+    *error = win32::FileErrorText(path, GetLastError());
+    return false;
+  }
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(path, ERROR_ACCESS_DENIED);
     return false;

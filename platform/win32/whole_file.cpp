@@ -74,6 +74,11 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 
 bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error) {
   DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES && !win32::IsNotFound(GetLastError())) {
+    // The file may be there, read-only: the replace would skip that test.
+    *error = win32::FileErrorText(path, GetLastError());
+    return false;
+  }
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(path, ERROR_FILE_READ_ONLY);
     return false;

@@ -61,6 +61,7 @@ nothing is left beside the file.
   $ cmp before.cfg "$FSX_CFG"
   $ ls -A "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   $ chmod u+w "$FSX_CFG"
 
 A configuration saved into a folder that does not exist fails the same way.
@@ -89,6 +90,7 @@ registry files when it ends.)
   $ cmp before.cfg "$FSX_CFG"
   $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg$' | sed 's/[0-9]\+/N/g'
   *fslN_N.tmp (glob)
+  scenery.cfg.lock
 
 The next run works on the intact library.
 
