@@ -13,14 +13,14 @@ namespace {
 // nothing while it waits.
 constexpr int kPollMilliseconds = 20;
 
-int TimeoutSeconds() {
+}  // namespace
+
+int TLibraryLock::TimeoutFromEnvironment() {
   int32_t seconds;
   const std::string text = platform::GetEnvironmentVariable("FSLUMARA_LOCK_TIMEOUT");
   if (!text.empty() && TryStrToInt(text, &seconds) && seconds >= 0) return seconds;
-  return TLibraryLock::kDefaultTimeout;
+  return kDefaultTimeout;
 }
-
-}  // namespace
 
 std::string TLibraryLock::LockFileName(const std::string& library) { return library + ".lock"; }
 
@@ -36,12 +36,11 @@ void TLibraryLock::Acquire(const std::string& library, TOrvikFSProgObj* prog) {
   platform::LockResult result = file_->TryLock(&error);
   if (result == platform::LockResult::kBusy) {
     prog->WriteMsg(-1, "Waiting for another run to finish with " + library + "...");
-    const int timeout = TimeoutSeconds();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_);
     while (result == platform::LockResult::kBusy) {
       if (std::chrono::steady_clock::now() >= deadline) {
         throw EFOpenError("Cannot open file \"" + library + "\". Another run kept it busy for " +
-                          IntToStr(timeout) + " seconds");
+                          IntToStr(timeout_) + " seconds");
       }
       platform::SleepMilliseconds(kPollMilliseconds);
       result = file_->TryLock(&error);

@@ -23,6 +23,8 @@ class TLibraryLock {
   // no lock can be had (the folder cannot take the lock file, or the file system has no
   // locks), the run goes on without one.
   void Acquire(const std::string& library, TOrvikFSProgObj* prog);
+  // The longest wait, in seconds (FSLUMARA_LOCK_TIMEOUT or kDefaultTimeout to begin with).
+  void SetTimeout(int seconds) { timeout_ = seconds; }
   // Releases the lock; nothing when none is held.
   void Release();
   bool Held() const { return held_; }
@@ -31,4 +33,7 @@ class TLibraryLock {
   std::unique_ptr<platform::LockFile> file_;
   std::string library_;  // the library |file_| guards
   bool held_ = false;
+  int timeout_ = TimeoutFromEnvironment();
+
+  static int TimeoutFromEnvironment();
 };

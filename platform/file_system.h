@@ -92,6 +92,11 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 // says why.
 bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error);
 
+// Deletes the temporary files that ReplaceFileContents left beside |path| in runs that died
+// before they could finish: those whose process no longer exists, and those more than an
+// hour old. Files of other names and of live runs stay.
+void RemoveStaleTemporaryFiles(const std::string& path);
+
 // The local time offset now, applied to a UTC stamp (as the Windows conversion does: the
 // current offset, not the one at the stamp's date).
 FileTime UtcToLocalFileTime(FileTime utc);
