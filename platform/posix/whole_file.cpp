@@ -23,7 +23,7 @@ namespace {
 // whether the run that wrote one is still alive.
 constexpr char kTempPrefix[] = ".~fsl";
 constexpr char kTempSuffix[] = ".tmp";
-constexpr time_t kStaleSeconds = 60 * 60;
+constexpr time_t kStaleSeconds = time_t{60} * 60;
 
 // The writer's process id in a temporary file's name; 0 for any other name.
 pid_t TemporaryFileWriter(const char* name) {

@@ -88,7 +88,7 @@ registry files when it ends.)
   $ { (ulimit -f 2; fsl -a 3 >/dev/null 2>&1); } 2>/dev/null; echo "status $?"
   status 153
   $ cmp before.cfg "$FSX_CFG"
-  $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg\(.lock\)\?$' | sed 's/[0-9]\+/N/g'
+  $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg\(.lock\)\?$' | sed -E 's/fsl[0-9a-f]+_[0-9a-f]+/fslN_N/'
   *fslN_N.tmp (glob)
 
 The next run works on the intact library.

@@ -110,3 +110,25 @@ again first and says so; its save then keeps the other run's change.
   Local=River
   Layer=2
   Active=FALSE
+
+The installer form "-bu" does not hold the lock while it asks for its values either; its
+batch file then works on the library as the other run left it.
+
+  $ cfg '-t 1' > install.txt
+  $ mkfifo answers
+  $ "${run[@]}" -bu install.txt < answers > install.out 2>&1 &
+  $ exec 3> answers
+  $ until_output 'Enter scenery destination' install.out
+  $ probe
+  free
+  $ FSLUMARA_LOCK_TIMEOUT=0 fsl -t 2 3>&-
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  $ printf '\n\n' >&3; exec 3>&-; wait
+  $ shown install.out | tail -4
+    C:\ProgramData\Microsoft\FSX\scenery.cfg was changed by another run: loading it again...
+   Processing batch file 'C:\FSX\install.txt'...
+  
+   Toggling layer state1...
+  $ sed 's/\r$//' "$FSX_CFG" | grep -E '^Active='
+  Active=FALSE
+  Active=TRUE
