@@ -11,7 +11,9 @@ settings are read through the same query, so a failing one leaves nothing to wri
   $ cfg '[General]' 'Title=FS' 'Description=FSX' 'Clean_on_Exit=TRUE' '' > "$FSX_CFG"
   $ failing_stat() {  # failing_stat FILE N COMMAND...: the Nth and later queries on FILE fail
   >   local file=$1 n=$2; shift 2
-  >   strace -f -o /dev/null -P "$file" -e inject=newfstatat,statx:error=EACCES:when=$n+ "$@"
+  >   # The leak check of a sanitizer build cannot run under strace.
+  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+  >     strace -f -o /dev/null -P "$file" -e inject=newfstatat,statx:error=EACCES:when=$n+ "$@"
   > }
 
 The settings file keeps its lines: the run cannot write LastRun and says so, instead of
