@@ -65,7 +65,13 @@ int TFSLumaraProg::CheckCommand() {
       } else {
         FBatchMode = true;
         FBatchFile = FWordCount >= 2 ? platform::FullPathName(FWords[1]) : std::string();
-        if (FOptionIndex == opBatchInstall) ObtainInstallerValues();
+        if (FOptionIndex == opBatchInstall) {
+          // The installer may ask for its values: other runs need not wait for the answers.
+          const bool locked = FLibraryLock.Held();
+          FLibraryLock.Release();
+          ObtainInstallerValues();
+          if (locked) LockLibraryForCommand();
+        }
         if (!platform::FileExists(FBatchFile)) result = -3;
       }
       break;

@@ -2,6 +2,8 @@
 #include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "interpreter/lumara_prog.h"
+#include "interpreter/option_table.h"
+#include "operations/tessaro.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 
@@ -23,6 +25,22 @@ void WriteCommandList(const std::string& file_name, const TStringList& list) {
   }
 }
 
+// The options that run without the library, and so without its lock: the console's own
+// and the pause, which waits for a typed line.
+bool UsesLibrary(int option) {
+  switch (option) {
+    case opConsole:
+    case opConsoleQuit:
+    case opConsoleSave:
+    case opConsoleLoad:
+    case opConsoleAppend:
+    case opPause:
+      return false;
+    default:
+      return true;
+  }
+}
+
 void AppendLines(const TStringList& from, TStringList* to) {
   for (int i = 0; i < from.Count(); ++i) to->Add(from.Strings(i));
 }
@@ -41,15 +59,33 @@ void TFSLumaraProg::RunConsole() {
     if (!SplitCommandLine(line)) continue;
     const int code = CheckCommand();
     if (code == 0) {
+      const bool locked = UsesLibrary(FOptionIndex);
+      if (locked) LockLibraryForCommand();
       WriteProgress();
       RunCommand();
       if (FConsoleMode) SaveIfModified(std::string());
+      if (locked) {
+        NoteLibraryStamp();
+        FLibraryLock.Release();
+      }
     } else if (SameText(line, "exit") || SameText(line, "quit")) {
       FConsoleMode = false;
     } else {
       ReportResult(code);
     }
   }
+}
+
+void TFSLumaraProg::LockLibraryForCommand() {
+  FLibraryLock.Acquire(FLibraryFile, this);
+  platform::DirEntry now;
+  if (!platform::GetEntry(FLibraryFile, &now)) now = platform::DirEntry();
+  if (now.size == FLibraryStamp.size && now.last_write == FLibraryStamp.last_write &&
+      now.creation == FLibraryStamp.creation)
+    return;
+  WriteMsg(-1, FLibraryFile + " was changed by another run: loading it again...");
+  FConfigurator->LoadFromFile(FLibraryFile);
+  FLibraryStamp = now;
 }
 
 // The typed "-ks", "-kl" or "-ka" is the list's last entry; it never goes into a file.
@@ -69,7 +105,12 @@ void TFSLumaraProg::LoadConsoleCommands() {
 void TFSLumaraProg::AppendConsoleCommands() {
   if (FConsoleCommands.Count() == 0) return;
   TStringList combined;
-  if (platform::FileExists(FPathArg)) ReadCommandList(FPathArg, &combined);
+  std::string error;
+  const platform::PathKind kind = platform::QueryPath(FPathArg, &error);
+  // A file that may be there is never written afresh with this list only.
+  if (kind == platform::PathKind::kUnknown)
+    throw EFOpenError("Cannot open file \"" + FPathArg + "\". " + error);
+  if (kind != platform::PathKind::kNone) ReadCommandList(FPathArg, &combined);
   FConsoleCommands.Delete(FConsoleCommands.Count() - 1);
   AppendLines(FConsoleCommands, &combined);
   WriteCommandList(FPathArg, combined);

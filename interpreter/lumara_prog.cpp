@@ -25,11 +25,23 @@ bool TFSLumaraProg::CheckPaths() { return TOrvikFSProgObj::CheckPaths(); }
 
 void TFSLumaraProg::CreateConfigurator() {
   if (!FLibraryFile.empty()) return;
-  FConfigurator = std::make_unique<TFsTessaro>(FForceVersion, this);
+  // The lock comes before the load: what another run saves meanwhile is then read here.
+  FConfigurator = std::make_unique<TFsTessaro>(
+      FForceVersion, this, [this](const std::string& file) { FLibraryLock.Acquire(file, this); });
   FLibraryFile = FConfigurator->FCfgFileName;
+  if (!FLibraryFile.empty()) NoteLibraryStamp();
+}
+
+void TFSLumaraProg::NoteLibraryStamp() {
+  if (!platform::GetEntry(FLibraryFile, &FLibraryStamp)) FLibraryStamp = platform::DirEntry();
 }
 
 void TFSLumaraProg::Execute() {
+  // Held from the load to the last save, and released on every way out.
+  struct Release {
+    TLibraryLock& lock;
+    ~Release() { lock.Release(); }
+  } release{FLibraryLock};
   CreateConfigurator();
   if (FLibraryFile.empty()) {
     WriteMsg(54);
@@ -50,7 +62,8 @@ void TFSLumaraProg::Execute() {
   }
   RunCommand();
   if (FConsoleMode) {
-    RunConsole();  // saves after each command itself; nothing is saved when it ends
+    FLibraryLock.Release();  // not held while the console waits for a typed line
+    RunConsole();            // saves after each command itself; nothing is saved when it ends
   } else {
     SaveIfModified(std::string());
   }

@@ -9,6 +9,8 @@
 
 #include "frame/program_object.h"
 #include "frame/string_list.h"
+#include "interpreter/library_lock.h"
+#include "platform/file_system.h"
 
 class TFsTessaro;
 
@@ -45,6 +47,11 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   static std::string StripComment(const std::string& line);
   void RunBatchFile();
   void RunConsole();
+  // Console mode, before a typed command that uses the library: takes the lock and loads
+  // the library again when another run changed it since this one last loaded or saved it.
+  void LockLibraryForCommand();
+  // Remembers the library file's size and time, to tell later whether another run changed it.
+  void NoteLibraryStamp();
   // The console command list operations of "-ks", "-kl" and "-ka" on FPathArg.
   void SaveConsoleCommands();
   void LoadConsoleCommands();
@@ -55,6 +62,8 @@ class TFSLumaraProg : public TOrvikFSProgObj {
 
   std::unique_ptr<TFsTessaro> FConfigurator;
   std::string FLibraryFile;
+  TLibraryLock FLibraryLock;
+  platform::DirEntry FLibraryStamp;
   int FOptionIndex = -1;
   bool FBatchMode = false;
   bool FConsoleMode = false;

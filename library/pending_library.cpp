@@ -13,9 +13,13 @@ void Rename(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+std::string PendingLibraryName(const std::string& cfg_file) {
+  return cfg_file.substr(0, cfg_file.find_last_of("\\/:") + 1) + "NewScenery.cfg";
+}
+
 bool ApplyPendingLibrary(const std::string& cfg_file) {
   const std::string folder = cfg_file.substr(0, cfg_file.find_last_of("\\/:") + 1);
-  const std::string pending = folder + "NewScenery.cfg";
+  const std::string pending = PendingLibraryName(cfg_file);
   if (!platform::FileExists(pending)) return false;
   // After a break between the two renames, scenery.cfg is missing and the second one alone
   // is left to do.

@@ -10,3 +10,6 @@
 // moment both libraries exist under one of their names. A rename that fails raises
 // EFCreateError.
 bool ApplyPendingLibrary(const std::string& cfg_file);
+
+// The name of the pending library beside |cfg_file|.
+std::string PendingLibraryName(const std::string& cfg_file);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
 class TFSLumara : public TObject {
  public:
   // Locates scenery.cfg for |sim_choice| (a version of simulators.h, or -1 for the run's
-  // own choice), applies FS9's pending library, and loads the library when it exists.
-  explicit TFSLumara(int32_t sim_choice);
+  // own choice), applies FS9's pending library, and loads the library when it exists;
+  // |before_load| is called with its name before the first of these touches a file.
+  explicit TFSLumara(int32_t sim_choice,
+                     const std::function<void(const std::string&)>& before_load = nullptr);
   ~TFSLumara() override = default;
 
   // Replaces the whole library by the content of |file_name|.

@@ -21,12 +21,17 @@ std::string ShellFolder(TFSRegistry& registry, platform::RegistryRoot root,
 
 }  // namespace
 
-TFSLumara::TFSLumara(int32_t sim_choice) {
+TFSLumara::TFSLumara(int32_t sim_choice,
+                     const std::function<void(const std::string&)>& before_load) {
   FCfgFileName = LocateSceneryCfg(sim_choice);
   // FS9 swaps in the library its dialog left pending at its next start, which would undo
-  // this run's change: the swap is made now, and the run works on its result.
-  if (FSimVersion == 9 && !FCfgFileName.empty())
-    FPendingApplied = ApplyPendingLibrary(FCfgFileName);
+  // this run's change: the swap is made now, and the run works on its result. Both happen
+  // under the run's hold on the library.
+  const bool pending = FSimVersion == 9 && !FCfgFileName.empty() &&
+                       platform::FileExists(PendingLibraryName(FCfgFileName));
+  if (!FCfgFileName.empty() && (pending || platform::FileExists(FCfgFileName)) && before_load)
+    before_load(FCfgFileName);
+  if (pending) FPendingApplied = ApplyPendingLibrary(FCfgFileName);
   if (!FCfgFileName.empty() && platform::FileExists(FCfgFileName)) {
     LoadFromFile(FCfgFileName);
   } else {

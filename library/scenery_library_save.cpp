@@ -140,6 +140,8 @@ void TFSLumara::SaveToFile(const std::string& file_name) {
   std::string error;
   const bool written = platform::ReplaceFileContents(target, text, &error);
   if (written) FModified = false;
+  // What a killed save of the library left beside it goes with the next good one.
+  if (written && file_name.empty()) platform::RemoveStaleTemporaryFiles(target);
   try {
     if (!InLayerOrder()) SortAreas();
   } catch (const EListError&) {

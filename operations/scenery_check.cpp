@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/ansi_text.h"
+#include "frame/exceptions.h"
 #include "frame/file_helpers.h"
 #include "frame/program_object.h"
 #include "operations/tessaro.h"
@@ -32,8 +33,13 @@ void TFsTessaro::CheckSceneryCfg(bool repair) {
     const char* note = nullptr;
     if (area->FLayer < 1) {
       note = " - negative layer!";
-    } else if (!platform::DirectoryExists(IncludeTrailingDelimiter(folder) + "scenery")) {
-      note = " - path not found!";
+    } else {
+      std::string error;
+      const platform::PathKind kind =
+          platform::QueryPath(IncludeTrailingDelimiter(folder) + "scenery", &error);
+      // A folder the system cannot look at may well be there: its area is not removed.
+      if (kind == platform::PathKind::kUnknown) throw EFOpenError(error);
+      if (kind != platform::PathKind::kDirectory) note = " - path not found!";
     }
     if (note == nullptr) {
       FProgObj->WriteMsgPart(-2);

@@ -6,8 +6,9 @@
 #include "frame/ansi_text.h"
 #include "frame/program_object.h"
 
-TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj)
-    : TFSLumara(sim_choice), FProgObj(prog_obj) {
+TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+                       const std::function<void(const std::string&)>& before_load)
+    : TFSLumara(sim_choice, before_load), FProgObj(prog_obj) {
   if (FPendingApplied && FProgObj != nullptr) FProgObj->WriteMsg(68);
 }
 

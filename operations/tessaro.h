@@ -11,7 +11,8 @@ class TOrvikFSProgObj;
 
 class TFsTessaro : public TFSLumara {
  public:
-  TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj);
+  TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+             const std::function<void(const std::string&)>& before_load = nullptr);
 
   static std::string AreaSectionName(int32_t area_number);
   int32_t NextAreaNumber() const { return FMaxAreaNumber + 1; }

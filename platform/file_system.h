@@ -45,6 +45,17 @@ bool FileExists(const std::string& path);
 // True when |path| names an existing folder. A trailing delimiter is allowed.
 bool DirectoryExists(const std::string& path);
 
+// What a name is, for callers that would create or replace a file they took for missing.
+enum class PathKind {
+  kNone,       // no such file or folder
+  kFile,       // an existing file
+  kDirectory,  // an existing folder
+  kUnknown,    // the system could not tell (no access, an I/O error, ...); |error| says why
+};
+
+// What |path| names. Only "no such file or folder" gives kNone.
+PathKind QueryPath(const std::string& path, std::string* error);
+
 // Lists the entries of the folder part of |pattern| whose names match its last part under
 // the Windows wildcard rules ("*.*" matches every name, also names without a dot).
 // "." and ".." are never listed. Returns false when the folder cannot be listed.
@@ -85,6 +96,10 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
 // moment |to| holds either its old bytes or those of |from|. A read-only target is refused.
 // On failure nothing has changed and |error| says why.
 bool RenameFileReplacing(const std::string& from, const std::string& to, std::string* error);
+// Deletes the temporary files that ReplaceFileContents left beside |path| in runs that died
+// before they could finish: those whose process no longer exists, and those more than an
+// hour old. Files of other names and of live runs stay.
+void RemoveStaleTemporaryFiles(const std::string& path);
 
 // The local time offset now, applied to a UTC stamp (as the Windows conversion does: the
 // current offset, not the one at the stamp's date).

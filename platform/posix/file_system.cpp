@@ -10,6 +10,7 @@
 
 #include "frame/ansi_text.h"
 #include "platform/file_system.h"
+#include "platform/posix/error_text.h"
 #include "platform/posix/file_times.h"
 #include "platform/posix/host_io.h"
 #include "platform/posix/wildcard.h"
@@ -95,6 +96,18 @@ bool DirectoryExists(const std::string& path) {
   struct stat st;
   return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&
          S_ISDIR(st.st_mode);
+}
+
+PathKind QueryPath(const std::string& path, std::string* error) {
+  if (path.empty()) return PathKind::kNone;
+  posix::HostName host(path);
+  if (!host.ok()) return PathKind::kNone;
+  struct stat st;
+  if (host.Run([&](const char* name) { return stat(name, &st); }) == 0)
+    return S_ISDIR(st.st_mode) ? PathKind::kDirectory : PathKind::kFile;
+  if (errno == ENOENT || errno == ENOTDIR) return PathKind::kNone;
+  *error = posix::FileErrorText(path, errno);
+  return PathKind::kUnknown;
 }
 
 bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {

@@ -111,7 +111,9 @@ bool IniReadString(const std::string& file, const std::string& section, const st
 bool IniWriteString(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value, std::string* error) {
   std::string text;
-  if (FileExists(file) || DirectoryExists(file)) {
+  const PathKind kind = QueryPath(file, error);
+  if (kind == PathKind::kUnknown) return false;  // it may be there: never start it afresh
+  if (kind != PathKind::kNone) {
     std::string why;
     if (!ReadWholeFile(file, &text, &why)) {
       *error = file + ": " + why;  // unreadable: rewriting it would lose its other lines

@@ -1,12 +1,16 @@
 // Reading a whole file, and replacing one so that its name never holds a partial text
 // (by new contents, or by another file renamed over it).
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "platform/posix/error_text.h"
@@ -17,18 +21,47 @@ namespace platform {
 
 namespace {
 
+// Temporary files are named .~fsl<process id>_<counter>.tmp, so that a later run can tell
+// whether the run that wrote one is still alive.
+constexpr char kTempPrefix[] = ".~fsl";
+constexpr char kTempSuffix[] = ".tmp";
+constexpr time_t kStaleSeconds = time_t{60} * 60;
+
+// The writer's process id in a temporary file's name; 0 for any other name.
+pid_t TemporaryFileWriter(const char* name) {
+  const size_t prefix = sizeof kTempPrefix - 1, suffix = sizeof kTempSuffix - 1;
+  const std::string_view text(name);
+  if (text.size() <= prefix + suffix || text.substr(0, prefix) != kTempPrefix ||
+      text.substr(text.size() - suffix) != kTempSuffix)
+    return 0;
+  const std::string_view middle = text.substr(prefix, text.size() - prefix - suffix);
+  const size_t split = middle.find('_');
+  if (split == 0 || split == std::string_view::npos ||
+      middle.find_first_not_of("0123456789_") != std::string_view::npos ||
+      middle.find('_', split + 1) != std::string_view::npos || split + 1 == middle.size() ||
+      split > 9)
+    return 0;
+  pid_t pid = 0;
+  for (const char c : middle.substr(0, split)) pid = pid * 10 + (c - '0');
+  return pid;
+}
+
 // Creates a fresh temporary file beside |target| (a host path), hidden by its dot.
 int CreateTemporaryFile(const std::string& target, std::string* name) {
   static unsigned counter = 0;
   const std::string folder = target.substr(0, target.find_last_of('/') + 1);
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    *name = folder + ".~fsl" + std::to_string(getpid()) + "_" + std::to_string(++counter) + ".tmp";
+    *name = folder + kTempPrefix + std::to_string(getpid()) + "_" + std::to_string(++counter) +
+            kTempSuffix;
     const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
+
+// Only these say that a name is not there; any other failure leaves it open.
+bool IsNotFound(int error) { return error == ENOENT || error == ENOTDIR; }
 
 void SyncFolderOf(const std::string& file) {
   const std::string folder = file.substr(0, file.find_last_of('/') + 1);
@@ -90,14 +123,24 @@ bool ReplaceFileContents(const std::string& path, const std::string& contents, s
   // A link keeps being a link: the file it leads to gets the new text.
   struct stat st;
   bool link = false;
-  if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    link = true;
-    if (char* resolved = realpath(host.c_str(), nullptr)) {
-      host = resolved;
-      free(resolved);
+  if (lstat(host.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      link = true;
+      if (char* resolved = realpath(host.c_str(), nullptr)) {
+        host = resolved;
+        free(resolved);
+      }
     }
+  } else if (!IsNotFound(errno)) {
+    // The file may be there: its read-only test, mode and owner must not be skipped.
+    *error = posix::FileErrorText(path, errno);
+    return false;
   }
   const bool exists = stat(host.c_str(), &st) == 0;
+  if (!exists && !IsNotFound(errno)) {
+    *error = posix::FileErrorText(path, errno);
+    return false;
+  }
   if (exists && S_ISDIR(st.st_mode)) {
     *error = posix::FileErrorText(path, EISDIR);
     return false;
@@ -167,6 +210,33 @@ bool RenameFileReplacing(const std::string& from, const std::string& to, std::st
   target.Created();
   SyncFolderOf(target.str());
   return true;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+  posix::HostName name(path);
+  if (!name.ok()) return;
+  name.LookUp();
+  std::string host = name.str();
+  // ReplaceFileContents writes beside the file a link leads to.
+  if (char* resolved = realpath(host.c_str(), nullptr)) {
+    host = resolved;
+    free(resolved);
+  }
+  const std::string folder = host.substr(0, host.find_last_of('/') + 1);
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;  // a clean-up only: the save itself is done
+  const int dir_fd = dirfd(dir);
+  const time_t now = time(nullptr);
+  while (const dirent* found = readdir(dir)) {
+    const pid_t writer = TemporaryFileWriter(found->d_name);
+    if (writer <= 0 || writer == getpid()) continue;
+    struct stat st;
+    if (fstatat(dir_fd, found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+      continue;
+    const bool gone = kill(writer, 0) != 0 && errno == ESRCH;
+    if (gone || now - st.st_mtime > kStaleSeconds) unlinkat(dir_fd, found->d_name, 0);
+  }
+  closedir(dir);
 }
 
 }  // namespace platform

@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
 #include "platform/file_system.h"
 #include "platform/posix/testing/temp_prefix.h"
+#include "platform/system.h"
 
 namespace platform {
 namespace {
@@ -136,6 +138,66 @@ TEST_F(WholeFileTest, AProcessKilledWhileWritingLeavesTheOldFile) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
   EXPECT_EQ(Read(C("Cfg/scenery.cfg")), "old bytes");
+}
+
+// A link that leads to itself: every query on its name fails with ELOOP, an error that
+// says nothing about whether a file is there.
+TEST_F(WholeFileTest, AFailedStatusQueryIsAnErrorNotAMissingFile) {
+  Write(C("Cfg/scenery.cfg"), "old bytes");
+  std::filesystem::create_symlink("loop.cfg", C("Cfg/loop.cfg"));
+  struct Case {
+    const char* path;
+    PathKind kind;
+  } cases[] = {
+      {"C:\\Cfg\\scenery.cfg", PathKind::kFile},
+      {"c:\\cfg", PathKind::kDirectory},
+      {"C:\\Cfg\\none.cfg", PathKind::kNone},
+      {"C:\\Cfg\\scenery.cfg\\below", PathKind::kNone},  // ENOTDIR
+      {"Q:\\no drive.cfg", PathKind::kNone},
+      {"C:\\Cfg\\loop.cfg", PathKind::kUnknown},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(QueryPath(c.path, &error), c.kind) << c.path;
+    EXPECT_EQ(error.empty(), c.kind != PathKind::kUnknown) << c.path << ": " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(ReplaceFileContents("C:\\Cfg\\loop.cfg", "new", &error));
+  EXPECT_NE(error.find("loop.cfg"), std::string::npos) << error;
+  EXPECT_FALSE(IniWriteString("C:\\Cfg\\loop.cfg", "Main", "LastRun", "now", &error));
+  EXPECT_TRUE(std::filesystem::is_symlink(C("Cfg/loop.cfg")));
+  EXPECT_EQ(Names(C("Cfg")), (std::vector<std::string>{"loop.cfg", "scenery.cfg"}));
+}
+
+TEST_F(WholeFileTest, TemporaryFilesOfDeadOrOldRunsAreRemovedAndNoOthers) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child), live = std::to_string(getppid());
+  Write(C("Cfg/scenery.cfg"), "library");
+  for (const std::string& name : std::vector<std::string>{
+           ".~fsl" + dead + "_1.tmp", ".~fsl" + live + "_2.tmp", ".~fsl" + live + "_3.tmp",
+           ".~fsl" + std::to_string(getpid()) + "_4.tmp", "~fsl" + dead + "_5.tmp",
+           ".~fsl" + dead + ".tmp", ".~fsl" + dead + "_6.tmp.old", "other.tmp"})
+    Write(C("Cfg/" + name), "x");
+  std::filesystem::create_directory(C("Cfg/.~fsl" + dead + "_7.tmp"));
+  // More than an hour old: its process id may have been given to another process since.
+  std::filesystem::last_write_time(
+      C("Cfg/.~fsl" + live + "_3.tmp"),
+      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(61));
+
+  RemoveStaleTemporaryFiles("C:\\Cfg\\scenery.cfg");
+  std::vector<std::string> kept = {".~fsl" + dead + "_6.tmp.old",
+                                   ".~fsl" + dead + "_7.tmp",
+                                   ".~fsl" + dead + ".tmp",
+                                   ".~fsl" + live + "_2.tmp",
+                                   ".~fsl" + std::to_string(getpid()) + "_4.tmp",
+                                   "other.tmp",
+                                   "scenery.cfg",
+                                   "~fsl" + dead + "_5.tmp"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(C("Cfg")), kept);
 }
 
 }  // namespace

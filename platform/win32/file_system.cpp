@@ -57,6 +57,16 @@ bool FileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+PathKind QueryPath(const std::string& path, std::string* error) {
+  const DWORD attributes = Attributes(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES)
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::kDirectory : PathKind::kFile;
+  const DWORD code = GetLastError();
+  if (win32::IsNotFound(code)) return PathKind::kNone;
+  *error = win32::FileErrorText(path, code);
+  return PathKind::kUnknown;
+}
+
 bool DirectoryExists(const std::string& path) {
   DWORD attributes = Attributes(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

@@ -264,5 +264,41 @@ TEST(Win32Files, CreateNewFileAndStreams) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(Win32QueryPath, OnlyNotFoundIsMissingAnyOtherFailureIsUnknown) {
+  TTestFolder folder;
+  folder.Write("scenery.cfg", "x");
+  struct Case {
+    std::string path;
+    PathKind kind;
+  } cases[] = {
+      {folder / "scenery.cfg", PathKind::kFile},
+      {folder.path(), PathKind::kDirectory},
+      {folder / "none.cfg", PathKind::kNone},
+      {folder / "none\\scenery.cfg", PathKind::kNone},  // the path is not found
+      {folder / "bad|name.cfg", PathKind::kUnknown},    // the system rejects the name
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(QueryPath(c.path, &error), c.kind) << c.path;
+    EXPECT_EQ(error.empty(), c.kind != PathKind::kUnknown) << c.path << ": " << error;
+  }
+}
+
+TEST(Win32ReplaceFileContents, TemporaryFilesOfRunsThatAreGoneAreRemovedAndNoOthers) {
+  TTestFolder folder;
+  char own[32];
+  wsprintfA(own, "~fsl%lx_1.tmp", static_cast<unsigned long>(GetCurrentProcessId()));
+  // Process ids are multiples of 4 far below this one.
+  const std::string gone = "~fsl7ffffff1_2.tmp";
+  for (const std::string& name :
+       {std::string(own), gone, std::string("~fsl7ffffff1.tmp"), std::string("~fslxyz_3.tmp"),
+        std::string(".~fsl12_4.tmp"), std::string("other.tmp"), std::string("scenery.cfg")})
+    folder.Write(name, "x");
+  RemoveStaleTemporaryFiles(folder / "scenery.cfg");
+  EXPECT_EQ(NamesIn(folder.path()),
+            (std::set<std::string>{own, "~fsl7ffffff1.tmp", "~fslxyz_3.tmp", ".~fsl12_4.tmp",
+                                   "other.tmp", "scenery.cfg"}));
+}
+
 }  // namespace
 }  // namespace platform

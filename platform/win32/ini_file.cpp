@@ -1,6 +1,7 @@
 // Settings files through the system's private-profile functions.
 #include "platform/file_system.h"
 #include "platform/system.h"
+#include "platform/win32/long_path.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -39,7 +40,11 @@ bool IniWriteString(const std::string& file, const std::string& section, const s
                     const std::string& value, std::string* error) {
   const std::string path = ProfilePath(file);
   // Windows refuses to write a read-only file; Wine run as root would write it anyway.
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  DWORD attributes = win32::GetFileAttributesAnsi(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES && !win32::IsNotFound(GetLastError())) {
+    *error = win32::FileErrorText(path, GetLastError());
+    return false;
+  }
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(path, ERROR_ACCESS_DENIED);
     return false;

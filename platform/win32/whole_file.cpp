@@ -1,6 +1,8 @@
 // Reading a whole file, and replacing one so that its name never holds a partial text
 // (by new contents, or by another file renamed over it).
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "platform/file_system.h"
 #include "platform/win32/long_path.h"
@@ -23,6 +25,34 @@ bool WriteAll(HANDLE file, const std::string& contents) {
     done += written;
   }
   return true;
+}
+
+// Temporary files are named ~fsl<process id>_<counter>.tmp, both in hexadecimal, so that a
+// later run can tell whether the run that wrote one is still alive.
+constexpr int64_t kStaleAge = int64_t{60} * 60 * 10000000;  // an hour in 100 ns steps
+
+// The writer's process id in a temporary file's name; false for any other name.
+bool TemporaryFileWriter(const std::string& name, DWORD* pid) {
+  if (name.size() < 10 || name.compare(0, 4, "~fsl") != 0 ||
+      name.compare(name.size() - 4, 4, ".tmp") != 0)
+    return false;
+  const std::string middle = name.substr(4, name.size() - 8);
+  const size_t split = middle.find('_');
+  if (split == 0 || split == std::string::npos || split > 8 || split + 1 == middle.size() ||
+      middle.find_first_not_of("0123456789abcdef_") != std::string::npos ||
+      middle.find('_', split + 1) != std::string::npos)
+    return false;
+  *pid = static_cast<DWORD>(std::stoul(middle.substr(0, split), nullptr, 16));
+  return true;
+}
+
+bool ProcessIsGone(DWORD pid) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool ended = GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+  CloseHandle(process);
+  return ended;
 }
 
 // Creates a fresh temporary file in |folder| (which ends with a delimiter or is empty).
@@ -108,6 +138,11 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 
 bool ReplaceFileContents(const std::string& path, const std::string& contents, std::string* error) {
   DWORD attributes = win32::GetFileAttributesAnsi(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES && !win32::IsNotFound(GetLastError())) {
+    // The file may be there, read-only: the replace would skip that test.
+    *error = win32::FileErrorText(path, GetLastError());
+    return false;
+  }
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     *error = win32::FileErrorText(path, ERROR_FILE_READ_ONLY);
     return false;
@@ -152,6 +187,26 @@ bool RenameFileReplacing(const std::string& from, const std::string& to, std::st
     return false;
   }
   return true;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+  const std::string full = FullPathName(path);
+  const std::string folder = full.substr(0, full.find_last_of("\\/") + 1);
+  WIN32_FIND_DATAA found;
+  HANDLE search = win32::FindFirstFileAnsi((folder + "~fsl*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;  // a clean-up only: the save itself is done
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  do {
+    DWORD writer;
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        !TemporaryFileWriter(found.cFileName, &writer) || writer == GetCurrentProcessId())
+      continue;
+    const bool old =
+        win32::FromFILETIME(now) - win32::FromFILETIME(found.ftLastWriteTime) > kStaleAge;
+    if (old || ProcessIsGone(writer)) win32::DeleteFileAnsi((folder + found.cFileName).c_str());
+  } while (win32::FindNextFileAnsi(search, &found));
+  FindClose(search);
 }
 
 }  // namespace platform

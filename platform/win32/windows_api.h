@@ -29,6 +29,12 @@ std::string SystemErrorText(DWORD code);
 // "<file>: <system's text>".
 std::string FileErrorText(const std::string& file, DWORD code);
 
+// True for the codes that mean "no such file or folder"; any other failure of a query
+// leaves open whether the name is there.
+inline bool IsNotFound(DWORD code) {
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
 // A handle closed when it goes out of scope.
 class ScopedHandle {
  public:

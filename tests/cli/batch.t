@@ -152,6 +152,7 @@ folder, with a trailing backslash) and %u the title in title arguments.
   Local=Addon Scenery\Dest\Sub
   $ ls "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   scenery_CFG_Before_Dest_Scenery.cfg
 
 The destination may hold path variables; an unresolved one, or none at all, gives the

@@ -48,6 +48,7 @@ A relative source is the folder that the check found, below the current folder.
    Inserting layer from Addon Scenery\Field...
   $ ls "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   scenery_CFG_Before_New_Field.cfg
   $ cmp before.cfg "$(dirname "$FSX_CFG")/scenery_CFG_Before_New_Field.cfg"
   $ grep -c 'Title=New Field' "$FSX_CFG"
@@ -56,6 +57,7 @@ A relative source is the folder that the check found, below the current folder.
    Deleting layer 'New Field'...
   $ ls "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   $ grep -c 'Title=New Field' "$FSX_CFG"
   0
   [1]

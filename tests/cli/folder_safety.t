@@ -108,6 +108,7 @@ title that no area has touches no file.
   $ fsl -i- 'Nobody' | tail -n +2
   $ ls "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   scenery_CFG_Before_My_Field.cfg
 
 A title that a file name cannot hold still gives a backup beside scenery.cfg; "-i-" finds it
@@ -116,11 +117,13 @@ by the same name.
   $ fsl -i+ 'C:\Deep\Down\Field' 'Europe/Paris: "Orly"' | tail -n +2
   $ ls "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   scenery_CFG_Before_Europe_Paris___Orly_.cfg
   scenery_CFG_Before_My_Field.cfg
   $ fsl -i- 'Europe/Paris: "Orly"' | tail -n +2
   $ ls "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   scenery_CFG_Before_My_Field.cfg
   $ grep -c 'Title=Europe' "$FSX_CFG"
   0

@@ -61,6 +61,7 @@ nothing is left beside the file.
   $ cmp before.cfg "$FSX_CFG"
   $ ls -A "$(dirname "$FSX_CFG")"
   scenery.cfg
+  scenery.cfg.lock
   $ chmod u+w "$FSX_CFG"
 
 A configuration saved into a folder that does not exist fails the same way.
@@ -87,7 +88,7 @@ registry files when it ends.)
   $ { (ulimit -f 2; fsl -a 3 >/dev/null 2>&1); } 2>/dev/null; echo "status $?"
   status 153
   $ cmp before.cfg "$FSX_CFG"
-  $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg$' | sed 's/[0-9]\+/N/g'
+  $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg\(.lock\)\?$' | sed -E 's/fsl[0-9a-f]+_[0-9a-f]+/fslN_N/'
   *fslN_N.tmp (glob)
 
 The next run works on the intact library.
@@ -96,3 +97,9 @@ The next run works on the intact library.
    Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
   $ cmp -s before.cfg "$FSX_CFG" || echo saved
   saved
+
+Its save also removed the new file the stopped run left behind: that run no longer exists.
+
+  $ ls -A "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery.cfg.lock

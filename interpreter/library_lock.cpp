@@ -1,0 +1,55 @@
+#include "interpreter/library_lock.h"
+
+#include <chrono>
+
+#include "frame/ansi_text.h"
+#include "frame/exceptions.h"
+#include "frame/program_object.h"
+#include "platform/system.h"
+
+namespace {
+
+// Short enough that a waiting run starts soon after the other ends, long enough to cost
+// nothing while it waits.
+constexpr int kPollMilliseconds = 20;
+
+}  // namespace
+
+int TLibraryLock::TimeoutFromEnvironment() {
+  int32_t seconds;
+  const std::string text = platform::GetEnvironmentVariable("FSLUMARA_LOCK_TIMEOUT");
+  if (!text.empty() && TryStrToInt(text, &seconds) && seconds >= 0) return seconds;
+  return kDefaultTimeout;
+}
+
+std::string TLibraryLock::LockFileName(const std::string& library) { return library + ".lock"; }
+
+void TLibraryLock::Acquire(const std::string& library, TOrvikFSProgObj* prog) {
+  if (held_ && library == library_) return;
+  Release();
+  std::string error;
+  if (!file_ || library != library_) {
+    library_ = library;
+    file_ = platform::OpenLockFile(LockFileName(library), &error);
+    if (!file_) return;  // nothing can be written beside the library either
+  }
+  platform::LockResult result = file_->TryLock(&error);
+  if (result == platform::LockResult::kBusy) {
+    prog->WriteMsg(-1, "Waiting for another run to finish with " + library + "...");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_);
+    while (result == platform::LockResult::kBusy) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        throw EFOpenError("Cannot open file \"" + library + "\". Another run kept it busy for " +
+                          IntToStr(timeout_) + " seconds");
+      }
+      platform::SleepMilliseconds(kPollMilliseconds);
+      result = file_->TryLock(&error);
+    }
+  }
+  held_ = result == platform::LockResult::kLocked;
+}
+
+void TLibraryLock::Release() {
+  if (held_) file_->Unlock();
+  held_ = false;
+}

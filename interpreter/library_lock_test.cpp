@@ -1,0 +1,75 @@
+#include "interpreter/library_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "frame/exceptions.h"
+#include "frame/testing/capturing_program.h"
+#include "frame/testing/temp_folder.h"
+#include "platform/file_lock.h"
+
+namespace {
+
+// Another run, as far as the lock can tell: a second open of the lock file holds it.
+class TLibraryLockTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<platform::LockFile> Holder() {
+    std::string error;
+    auto holder = platform::OpenLockFile(TLibraryLock::LockFileName(library_), &error);
+    EXPECT_TRUE(holder) << error;
+    return holder;
+  }
+  platform::LockResult Try(platform::LockFile& file) {
+    std::string error;
+    return file.TryLock(&error);
+  }
+
+  TTempWorkingFolder folder_;
+  std::string library_ = folder_.WinPath("scenery.cfg");
+  TCapturingProgObj prog_;
+};
+
+TEST_F(TLibraryLockTest, AFreeLockIsTakenSilentlyAndKeepsOthersOutUntilReleased) {
+  TLibraryLock lock;
+  lock.Acquire(library_, &prog_);
+  EXPECT_TRUE(lock.Held());
+  EXPECT_EQ(prog_.Take(), "");
+  EXPECT_TRUE(folder_.Exists("scenery.cfg.lock"));
+  auto other = Holder();
+  EXPECT_EQ(Try(*other), platform::LockResult::kBusy);
+  lock.Release();
+  EXPECT_FALSE(lock.Held());
+  EXPECT_EQ(Try(*other), platform::LockResult::kLocked);
+}
+
+TEST_F(TLibraryLockTest, ABusyLockIsWaitedForOnceAndThenReportedAsAnError) {
+  auto other = Holder();
+  ASSERT_EQ(Try(*other), platform::LockResult::kLocked);
+  TLibraryLock lock;
+  lock.SetTimeout(0);
+  try {
+    lock.Acquire(library_, &prog_);
+    FAIL() << "no error";
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(e.Message().find("\"" + library_ + "\""), std::string::npos) << e.Message();
+  }
+  EXPECT_FALSE(lock.Held());
+  EXPECT_EQ(prog_.Take(), " Waiting for another run to finish with " + library_ + "...\n");
+  // Once the other run is gone the lock is free again, also for the same object.
+  other.reset();
+  lock.Acquire(library_, &prog_);
+  EXPECT_TRUE(lock.Held());
+  EXPECT_EQ(prog_.Take(), "");
+}
+
+TEST_F(TLibraryLockTest, TakingItAgainForTheSameLibraryKeepsIt) {
+  TLibraryLock lock;
+  lock.Acquire(library_, &prog_);
+  lock.Acquire(library_, &prog_);
+  EXPECT_TRUE(lock.Held());
+  EXPECT_EQ(Try(*Holder()), platform::LockResult::kBusy);
+}
+
+}  // namespace

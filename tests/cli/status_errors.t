@@ -1,0 +1,65 @@
+A file whose status cannot be queried is not taken for a missing one. Here strace makes
+every status query on one file fail with "Permission denied" (from the Nth query on, where
+the program's own earlier queries must still work). Native build only: under Wine the
+settings are read through the same query, so a failing one leaves nothing to write.
+
+  $ [ "$FSL_TARGET" = native ] && command -v strace >/dev/null || exit 80
+  $ . "$TESTDIR/setup.sh"
+  $ use_prefix fsx
+  $ cd "$FSX_DIR"
+  $ sim_folders "$FSX_DIR" Lake
+  $ cfg '[General]' 'Title=FS' 'Description=FSX' 'Clean_on_Exit=TRUE' '' > "$FSX_CFG"
+  $ failing_stat() {  # failing_stat FILE N COMMAND...: the Nth and later queries on FILE fail
+  >   local file=$1 n=$2; shift 2
+  >   # The leak check of a sanitizer build cannot run under strace.
+  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+  >     strace -f -o /dev/null -P "$file" -e inject=newfstatat,statx:error=EACCES:when=$n+ "$@"
+  > }
+
+The settings file keeps its lines: the run cannot write LastRun and says so, instead of
+writing a settings file that holds LastRun only.
+
+  $ cfg '[Main]' 'UseLastRun=1' 'ForceVersion=-1' > fslumara.ini
+  $ cp fslumara.ini before.ini
+  $ failing_stat "$PWD/fslumara.ini" 1 "$FSL_BINARY" -s
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EIniFileException: Unable to write to C:\FSX\fslumara.ini
+  [1]
+  $ cmp before.ini fslumara.ini
+  $ rm fslumara.ini
+
+The library's save does not skip its read-only test, nor lose the file's mode: after the
+load (three queries) it fails and leaves the library as it was.
+
+  $ chmod 0640 "$FSX_CFG"; cp "$FSX_CFG" before.cfg
+  $ failing_stat "$FSX_CFG" 4 "$FSL_BINARY" -i 'C:\FSX\Lake' Lake -1
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: Permission denied
+  [1]
+  $ cmp before.cfg "$FSX_CFG" && stat -c %a "$FSX_CFG"
+  640
+  $ chmod 0444 "$FSX_CFG"
+  $ failing_stat "$FSX_CFG" 4 "$FSL_BINARY" -i 'C:\FSX\Lake' Lake -1 2>/dev/null
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  [1]
+  $ cmp before.cfg "$FSX_CFG" && stat -c %a "$FSX_CFG"
+  444
+
+Without the failing queries the same insert is saved, and the mode is kept.
+
+  $ chmod 0640 "$FSX_CFG"
+  $ "$FSL_BINARY" -i 'C:\FSX\Lake' Lake -1
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  $ grep -c '^Local=Lake' "$FSX_CFG"; stat -c %a "$FSX_CFG"
+  1
+  640
+
+The check with repair takes out areas whose folder is missing, never one whose folder it
+cannot look at.
+
+  $ cp "$FSX_CFG" before.cfg
+  $ failing_stat "$FSX_DIR/Lake/scenery" 1 "$FSL_BINARY" -x 1
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  .Exception EFOpenError: C:\FSX\Lake\scenery: Permission denied
+  [1]
+  $ cmp before.cfg "$FSX_CFG"
