@@ -30,7 +30,9 @@ void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string&
     }
     case foRemove:
     case foDeleteFiles:
-      if (platform::DeleteFile(folder + name)) FProgObj->WriteMsgPart(-2);
+      // Relative to the open folder, with the status its listing has just taken.
+      if (CurrentFolder() != nullptr && CurrentFolder()->DeleteFile(FSearchRec))
+        FProgObj->WriteMsgPart(-2);
       break;
     default:
       break;
@@ -47,10 +49,10 @@ void TFSCfgFileOpSearch::WalkFolder(const std::string& folder) {
 
 void TFSCfgFileOpSearch::FolderDone(const std::string& folder, const std::string& name) {
   // Fails, as it should, for a folder that still holds a file that could not be deleted.
-  if (FOperation == foRemove) platform::RemoveDirectory(folder + name);
+  if (FOperation == foRemove && CurrentFolder() != nullptr) CurrentFolder()->RemoveFolder(name);
 }
 
 void TFSCfgFileOpSearch::FolderLinkFound(const std::string& folder, const std::string& name) {
   // Removing a tree takes the link away, never what it points to.
-  if (FOperation == foRemove) platform::RemoveDirectory(folder + name);
+  if (FOperation == foRemove && CurrentFolder() != nullptr) CurrentFolder()->RemoveFolder(name);
 }

@@ -233,33 +233,53 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
   WriteFile(sim + "fsx.exe", "");
   WriteFile(root + "beside.txt", "");
 
+  // The silent cases are the ones that never reach a folder; every other refusal says
+  // in one line which folder it kept and why.
+  const std::string holds_sim = "holds the simulator";
+  const std::string addon = "is the Addon Scenery folder";
   struct Case {
     std::string local;
     bool required;
-    int32_t argument;  // the layer is always 1
+    int32_t argument;    // the layer is always 1
+    std::string reason;  // empty: nothing is printed
   };
   const Case cases[] = {
-      {"ADDON SCENERY", false, 1},
-      {"Addon Scenery\\Base", true, 1},
-      {"Addon Scenery\\Base", false, 7},   // no such layer
-      {"Addon Scenery\\Base", false, -1},  // nothing found before
-      {"", false, 1},
-      {".", false, 1},
-      {"Scenery\\..", false, 1},
-      {sim, false, 1},
-      {ExcludeTrailingDelimiter(sim), false, 1},
-      {"..", false, 1},  // holds the simulator
+      {"Addon scenery", false, 1, ""},
+      {"Addon Scenery\\Base", true, 1, ""},
+      {"Addon Scenery\\Base", false, 7, ""},   // no such layer
+      {"Addon Scenery\\Base", false, -1, ""},  // nothing found before
+      {"ADDON SCENERY\\", false, 1, addon},
+      {"Addon Scenery\\.", false, 1, addon},
+      {"addon scenery\\Base\\..", false, 1, addon},
+      {sim + "Addon Scenery", false, 1, addon},
+      {"", false, 1, "is the root of a drive"},
+      {".", false, 1, holds_sim},
+      {"Scenery\\..", false, 1, holds_sim},
+      {sim, false, 1, holds_sim},
+      {ExcludeTrailingDelimiter(sim), false, 1, holds_sim},
+      {"..", false, 1, holds_sim},
+      {"..\\ProgramData", false, 1, "holds the scenery library"},
+      {root + "PROGRAMDATA\\", false, 1, "holds the scenery library"},
   };
   for (const Case& c : cases) {
     while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
     AddArea(1, c.local, c.required);
     lib.FFoundLayer = -1;
     lib.RemoveSceneryFiles(c.argument);
-    EXPECT_EQ(prog.Take(), "") << "'" << c.local << "'";
+    const std::string output = prog.Take();
+    if (c.reason.empty()) {
+      EXPECT_EQ(output, "") << "'" << c.local << "'";
+    } else {
+      const std::string tail = " " + c.reason + " - nothing removed!\n";
+      EXPECT_TRUE(StartsText(" Folder ", output) && output.size() > tail.size() &&
+                  output.compare(output.size() - tail.size(), tail.size(), tail) == 0)
+          << "'" << c.local << "': " << output;
+    }
     EXPECT_TRUE(platform::FileExists(sim + "Addon Scenery\\Base\\scenery\\b.bgl")) << c.local;
     EXPECT_TRUE(platform::FileExists(sim + "Addon Scenery\\a.txt")) << c.local;
     EXPECT_TRUE(platform::FileExists(sim + "fsx.exe")) << c.local;
     EXPECT_TRUE(platform::FileExists(root + "beside.txt")) << c.local;
+    EXPECT_TRUE(platform::FileExists(lib.FCfgFileName)) << c.local;
   }
 }
 

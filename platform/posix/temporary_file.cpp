@@ -1,0 +1,33 @@
+#include "platform/posix/temporary_file.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform::posix {
+
+int CreateTemporaryBeside(const std::string& target, std::string* name) {
+  static unsigned counter = 0;
+  const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+  const std::string stem = folder + ".~fsl" + std::to_string(getpid()) + "_";
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    *name = stem + std::to_string(++counter) + ".tmp";
+    const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link fails just as atomically on an existing name.
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  unlink(from.c_str());
+  return true;
+}
+
+}  // namespace platform::posix

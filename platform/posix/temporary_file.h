@@ -1,0 +1,16 @@
+// Temporary files beside a file about to be written, so that the finished file can be
+// renamed into place and its name never holds a partial text.
+#pragma once
+
+#include <string>
+
+namespace platform::posix {
+
+// Creates a fresh, empty temporary file in the folder of host path |target|, hidden by its
+// dot; returns its descriptor (negative on failure, errno set) and its host path in |name|.
+int CreateTemporaryBeside(const std::string& target, std::string* name);
+
+// Renames host path |from| to |to| unless |to| exists; errno EEXIST when it does.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+
+}  // namespace platform::posix
