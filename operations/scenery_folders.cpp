@@ -75,8 +75,8 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   if (mode == cmReplace) {
     const std::string refusal = DeletionRefusal(full_target, FSimFolder, FCfgFileName);
     if (!refusal.empty()) {
-      FProgObj->WriteMsg(-1, "Destination folder " + Shown(full_target) + " " +
-                                 refusal + " - nothing copied!");
+      FProgObj->WriteMsg(
+          -1, "Destination folder " + Shown(full_target) + " " + refusal + " - nothing copied!");
       return;
     }
   }
@@ -106,8 +106,7 @@ void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   const std::string full = ResolvedFolder(root);
   const std::string refusal = DeletionRefusal(full, FSimFolder, FCfgFileName);
   if (!refusal.empty()) {
-    FProgObj->WriteMsg(-1, "Folder " + Shown(full) + " " + refusal +
-                               " - nothing removed!");
+    FProgObj->WriteMsg(-1, "Folder " + Shown(full) + " " + refusal + " - nothing removed!");
     return;
   }
 

@@ -200,6 +200,41 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
   EXPECT_EQ(ReadBytes(root + "src2\\" + marker), "SRC");
 }
 
+TEST_F(SceneryFoldersTest, ReplaceRefusesDestinationsThatHoldTheSimulatorOrTheLibrary) {
+  const std::string src = root + "src2\\";
+  MakeFolder(src);
+  WriteFile(src + "new.bgl", "new");
+  WriteFile(sim + "fsx.exe", "exe");
+  WriteFile(sim + "Addon Scenery\\a.txt", "a");
+  struct Case {
+    std::string destination;
+    std::string shown;  // the resolved folder the message names
+    std::string reason;
+  };
+  const Case cases[] = {
+      {root + "programdata\\", root + "ProgramData", "holds the scenery library"},
+      {root + "ProgramData\\Sub\\..", root + "ProgramData", "holds the scenery library"},
+      {sim, ExcludeTrailingDelimiter(sim), "holds the simulator"},
+      {sim + "Scenery\\..", ExcludeTrailingDelimiter(sim), "holds the simulator"},
+      {"Addon Scenery\\", sim + "Addon Scenery", "is the Addon Scenery folder"},
+      {sim + "ADDON SCENERY\\.", sim + "Addon Scenery", "is the Addon Scenery folder"},
+  };
+  for (const Case& c : cases) {
+    lib.CopySceneryFiles(src, c.destination, cmReplace);
+    EXPECT_EQ(prog.Take(),
+              " Destination folder " + c.shown + " " + c.reason + " - nothing copied!\n")
+        << c.destination;
+    EXPECT_EQ(ReadBytes(lib.FCfgFileName), kCfgOnDisk) << c.destination;
+    EXPECT_EQ(ReadBytes(sim + "fsx.exe"), "exe") << c.destination;
+    EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\a.txt"), "a") << c.destination;
+    EXPECT_FALSE(platform::FileExists(sim + "Addon Scenery\\new.bgl")) << c.destination;
+  }
+  // Copying without deleting stays allowed there.
+  lib.CopySceneryFiles(src, "Addon Scenery", cmOverwrite);
+  EXPECT_EQ(prog.Take(), ".\n");
+  EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\a.txt"), "a");
+}
+
 // --- "-r" -------------------------------------------------------------------------------
 
 TEST_F(SceneryFoldersTest, RemoveEmptiesAndRemovesARelativeAreaFolder) {

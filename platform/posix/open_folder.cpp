@@ -86,8 +86,7 @@ class PosixFolder final : public Folder {
   }
 
   std::unique_ptr<Folder> OpenFolder(const std::string& name) override {
-    const int fd =
-        openat(fd_, Host(name).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openat(fd_, Host(name).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return nullptr;
     return std::make_unique<PosixFolder>(fd);
   }
@@ -110,8 +109,8 @@ class PosixFolder final : public Folder {
 std::unique_ptr<Folder> OpenFolder(const std::string& path) {
   posix::HostName host(path);
   if (!host.ok()) return nullptr;
-  const int fd = host.Run(
-      [](const char* name) { return open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  const int fd =
+      host.Run([](const char* name) { return open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return nullptr;
   return std::make_unique<PosixFolder>(fd);
 }

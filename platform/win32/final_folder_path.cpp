@@ -8,9 +8,9 @@ namespace platform {
 
 bool FinalFolderPath(const std::string& path, std::string* final_path) {
   // Backup semantics opens a folder; no access right is needed to ask for its name.
-  win32::ScopedHandle folder(CreateFileA(
-      path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  win32::ScopedHandle folder(
+      CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!folder.valid()) return false;
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(folder.get(), &info) ||
@@ -21,8 +21,8 @@ bool FinalFolderPath(const std::string& path, std::string* final_path) {
                                            static_cast<DWORD>(name.size()), VOLUME_NAME_DOS);
   if (length >= name.size()) {
     name.resize(length + 1);
-    length = GetFinalPathNameByHandleA(folder.get(), name.data(),
-                                       static_cast<DWORD>(name.size()), VOLUME_NAME_DOS);
+    length = GetFinalPathNameByHandleA(folder.get(), name.data(), static_cast<DWORD>(name.size()),
+                                       VOLUME_NAME_DOS);
   }
   if (length == 0 || length >= name.size()) return false;
   name.resize(length);

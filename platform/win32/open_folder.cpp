@@ -21,7 +21,8 @@ class Win32Folder final : public Folder {
     if (!FindFiles(path_ + mask, entries)) return false;
     // "?" is never part of a file name: it stands for a character the code page lacks,
     // and such a name would stand for several.
-    std::erase_if(*entries, [](const DirEntry& e) { return e.name.find('?') != std::string::npos; });
+    std::erase_if(*entries,
+                  [](const DirEntry& e) { return e.name.find('?') != std::string::npos; });
     return true;
   }
 

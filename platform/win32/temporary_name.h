@@ -13,8 +13,7 @@ namespace platform::win32 {
 inline std::string TemporaryName(const std::string& folder) {
   static unsigned counter = 0;
   char tail[48];
-  wsprintfA(tail, "~fsl%lx_c%x.tmp", static_cast<unsigned long>(GetCurrentProcessId()),
-            ++counter);
+  wsprintfA(tail, "~fsl%lx_c%x.tmp", static_cast<unsigned long>(GetCurrentProcessId()), ++counter);
   return folder + tail;
 }
 
