@@ -181,3 +181,23 @@ written.
   $ cat "$WINEPREFIX/drive_c/outside.txt"; test -L 'Addon Scenery/Field/scenery/new.bgl' || cat 'Addon Scenery/Field/scenery/new.bgl'; echo
   outside
   new
+
+The "-i+" backup is a new file: it never takes the library's read-only mark, and it is
+deleted again when the library could not be saved, so the title is not blocked.
+
+  $ mkdir -p 'Addon Scenery/Pond/scenery'
+  $ chmod a-w "$FSX_CFG"
+  $ fsl -i+ 'Addon Scenery\Pond' 'Pond' 2>&1 | tail -n +2 | sed 's/file ".*/file .../'; echo "${PIPESTATUS[0]}"
+  Exception EFCreateError: Cannot create file ...
+  1
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery_CFG_Before_My_Field.cfg
+  $ chmod u+w "$FSX_CFG"
+  $ fsl -i+ 'Addon Scenery\Pond' 'Pond' | tail -n +2
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery_CFG_Before_My_Field.cfg
+  scenery_CFG_Before_Pond.cfg
+  $ test -w "$(dirname "$FSX_CFG")/scenery_CFG_Before_Pond.cfg" && grep -c 'Title=Pond' "$FSX_CFG"
+  1
