@@ -25,14 +25,13 @@ void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string&
                      FileTimeToDateTime(existing.last_write)) < 0)
           fail_if_exists = true;
       }
-      if (FileCopy(source, target, fail_if_exists)) FProgObj->WriteMsgPart(-2);
+      if (FileCopy(source, target, fail_if_exists)) Dot();
       break;
     }
     case foRemove:
     case foDeleteFiles:
       // Relative to the open folder, with the status its listing has just taken.
-      if (CurrentFolder() != nullptr && CurrentFolder()->DeleteFile(FSearchRec))
-        FProgObj->WriteMsgPart(-2);
+      if (CurrentFolder() != nullptr && CurrentFolder()->DeleteFile(FSearchRec)) Dot();
       break;
     default:
       break;
@@ -45,6 +44,22 @@ void TFSCfgFileOpSearch::WalkFolder(const std::string& folder) {
     ForceDirectories(TargetFolder(folder));
   }
   TFSCfgSearch::WalkFolder(folder);
+  WriteDots();
+}
+
+void TFSCfgFileOpSearch::Dot() {
+  constexpr int kBatch = 64;
+  constexpr auto kInterval = std::chrono::milliseconds(100);
+  ++FPendingDots;
+  if (FPendingDots >= kBatch || std::chrono::steady_clock::now() - FLastDots >= kInterval)
+    WriteDots();
+}
+
+void TFSCfgFileOpSearch::WriteDots() {
+  if (FPendingDots == 0) return;
+  FProgObj->WriteText(std::string(FPendingDots, '.'));
+  FPendingDots = 0;
+  FLastDots = std::chrono::steady_clock::now();
 }
 
 void TFSCfgFileOpSearch::FolderDone(const std::string& folder, const std::string& name) {

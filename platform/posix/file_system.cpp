@@ -29,8 +29,8 @@ using posix::FillEntry;
 using posix::ListedBefore;
 using posix::StatEntry;
 
-// Copies the bytes of |from| into |to|, both open.
-bool CopyBytes(int from, int to) {
+// Copies the bytes of |from| into |to|, both open, by read and write.
+bool CopyBytesByReading(int from, int to) {
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = read(from, buffer, sizeof buffer);
@@ -41,6 +41,38 @@ bool CopyBytes(int from, int to) {
     if (got == 0) return true;
     if (!posix::WriteAll(to, buffer, static_cast<size_t>(got))) return false;
   }
+}
+
+// Copies the |size| bytes that |from| held when it was opened into |to|, in the kernel
+// where the file systems allow it: one call for a small file instead of a read, a write and
+// a read that finds the end.
+bool CopyBytes(int from, int to, off_t size) {
+  constexpr size_t kPiece = 1 << 20;
+  off_t done = 0;
+  while (done < size) {
+    const ssize_t got = copy_file_range(from, nullptr, to, nullptr,
+                                        std::min<size_t>(kPiece, size - done), 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      // Not offered between these two (another file system, an old kernel), or the file
+      // shrank: the plain way takes over from where the kernel stopped.
+      if (got < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+      return CopyBytesByReading(from, to);
+    }
+    done += got;
+  }
+  return true;
+}
+
+// The permission bits a new file gets from the mask of the process, read once.
+mode_t CreationMask() {
+  static const mode_t mask = [] {
+    const mode_t m = umask(0);
+    umask(m);
+    return m;
+  }();
+  return mask;
 }
 
 }  // namespace
@@ -140,16 +172,17 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
     }
   }
   std::string temporary;
-  const int to = posix::CreateTemporaryBeside(to_name.str(), &temporary);
+  const mode_t mode = source_st.st_mode & 0777;
+  const int to = posix::CreateTemporaryBeside(to_name.str(), &temporary, mode);
   if (to < 0) {
     close(from);
     return false;
   }
   // Time and permissions are set before the rename, so the name never shows a copy that
-  // looks newer or freer than its source.
+  // looks newer or freer than its source. The mask may have taken bits that the source has.
   const timespec times[2] = {{0, UTIME_NOW}, posix::LastWriteTimespec(source_st)};
-  bool ok =
-      CopyBytes(from, to) && fchmod(to, source_st.st_mode & 0777) == 0 && futimens(to, times) == 0;
+  bool ok = CopyBytes(from, to, source_st.st_size) &&
+            ((mode & CreationMask()) == 0 || fchmod(to, mode) == 0) && futimens(to, times) == 0;
   close(from);
   if (close(to) != 0) ok = false;
   // With fail_if_exists a target that appeared meanwhile is still not replaced.

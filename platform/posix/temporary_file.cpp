@@ -8,13 +8,14 @@
 
 namespace platform::posix {
 
-int CreateTemporaryBeside(const std::string& target, std::string* name) {
+int CreateTemporaryBeside(const std::string& target, std::string* name, mode_t mode) {
   static unsigned counter = 0;
+  static const std::string tag = ".~fsl" + std::to_string(getpid()) + "_";
   const std::string folder = target.substr(0, target.find_last_of('/') + 1);
-  const std::string stem = folder + ".~fsl" + std::to_string(getpid()) + "_";
+  const std::string stem = folder + tag;
   for (int attempt = 0; attempt < 1000; ++attempt) {
     *name = stem + std::to_string(++counter) + ".tmp";
-    const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;

@@ -24,12 +24,12 @@ folder with process ids and counters in temporary names as N.
   > }
   $ shown() { ls -A "$1" | sed 's/[0-9][0-9]*_[0-9][0-9]*/N/'; }
 
-Killed half-way through the 2 MB file (64 KB per write), the copy has only its temporary
+Killed half-way through the 2 MB file (copied 1 MB at a time), the copy has only its temporary
 name; modes 0 and 2 then copy the whole file, as they would any missing one.
 
   $ for mode in 0 2; do
   >   rm -rf 'Addon Scenery/Big'
-  >   killed write 12 -c 'C:\Install\Big' '%a\Big' $mode; echo "exit $?"
+  >   killed copy_file_range 2 -c 'C:\Install\Big' '%a\Big' $mode; echo "exit $?"
   >   shown 'Addon Scenery/Big/scenery'
   >   fsl -c 'C:\Install\Big' '%a\Big' $mode | tail -n +2
   >   cmp "$src/scenery/big.bgl" 'Addon Scenery/Big/scenery/big.bgl' && echo complete

@@ -201,3 +201,13 @@ deleted again when the library could not be saved, so the title is not blocked.
   scenery_CFG_Before_Pond.cfg
   $ test -w "$(dirname "$FSX_CFG")/scenery_CFG_Before_Pond.cfg" && grep -c 'Title=Pond' "$FSX_CFG"
   1
+
+A file name that the ANSI code page cannot hold is skipped by the copy without a dot: two
+such names would both come out as "??.bgl", one over the other.
+
+  $ mkdir -p "$WINEPREFIX/drive_c/Install/Names"
+  $ cd "$WINEPREFIX/drive_c/Install/Names" && echo one > 日本.bgl && echo two > 中文.bgl && echo plain > plain.bgl && cd "$FSX_DIR"
+  $ fsl -c 'C:\Install\Names' 'C:\Names' 1 | tail -n +2
+  .
+  $ ls "$WINEPREFIX/drive_c/Names"
+  plain.bgl
