@@ -88,14 +88,14 @@ for ((round = 1; round <= rounds; round++)); do
   best_rm=$(min "$best_rm" "$t")
 done
 
+# verdict OURS THEIRS PERCENT: whether ours is within PERCENT % of theirs.
 verdict() {
-  # Within 10 %: ours * 100 <= theirs * 110.
-  if [ $(($1 * 100)) -le $(($2 * 110)) ]; then echo "within 10 %"; else echo "NOT within 10 %"; fi
+  if [ $(($1 * 100)) -le $(($2 * (100 + $3))) ]; then echo "within $3 %"; else echo "NOT within $3 %"; fi
 }
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 echo "machine: ${cpu:-unknown CPU}, $(nproc) CPUs, $(uname -sr), $(df -T "$work" | awk 'NR==2 {print $2}') at $work"
 echo "program: $program"
 echo "tree:    10000 files in 100 folders + 20 files of 5 MB ($tree_mb MB); best of $rounds"
 printf '%-22s %7s ms   %-8s %7s ms   %s\n' \
-  "-c (mode 1)" "$best_copy" "cp -a" "$best_cp" "$(verdict "$best_copy" "$best_cp")" \
-  "-r" "$best_remove" "rm -rf" "$best_rm" "$(verdict "$best_remove" "$best_rm")"
+  "-c (mode 1)" "$best_copy" "cp -a" "$best_cp" "$(verdict "$best_copy" "$best_cp" 10)" \
+  "-r" "$best_remove" "rm -rf" "$best_rm" "$(verdict "$best_remove" "$best_rm" 5)"

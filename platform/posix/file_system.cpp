@@ -50,8 +50,8 @@ bool CopyBytes(int from, int to, off_t size) {
   constexpr size_t kPiece = 1 << 20;
   off_t done = 0;
   while (done < size) {
-    const ssize_t got = copy_file_range(from, nullptr, to, nullptr,
-                                        std::min<size_t>(kPiece, size - done), 0);
+    const ssize_t got =
+        copy_file_range(from, nullptr, to, nullptr, std::min<size_t>(kPiece, size - done), 0);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       // Not offered between these two (another file system, an old kernel), or the file
@@ -158,9 +158,11 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
   }
   // The target's folder may hold it in another case. Only what the name itself is counts:
   // a link there is replaced by the copy, and what it leads to is never written.
+  bool exists = false;
   if (to_name.LookUp()) {
     struct stat target_st;
     if (lstat(to_name.c_str(), &target_st) == 0) {
+      exists = true;
       const bool link = S_ISLNK(target_st.st_mode);
       const bool same_file =
           !link && target_st.st_dev == source_st.st_dev && target_st.st_ino == source_st.st_ino;
@@ -171,28 +173,40 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
       }
     }
   }
-  std::string temporary;
+  // A new target is written as a file without a name that gets its name once complete; an
+  // existing one is replaced by a complete file renamed over it. Either way the name never
+  // holds a partial copy.
   const mode_t mode = source_st.st_mode & 0777;
-  const int to = posix::CreateTemporaryBeside(to_name.str(), &temporary, mode);
+  std::string temporary;
+  int to = exists ? -1 : posix::OpenUnnamedBeside(to_name.str(), mode);
+  const bool unnamed = to >= 0;
+  if (!unnamed) to = posix::CreateTemporaryBeside(to_name.str(), &temporary, mode);
   if (to < 0) {
     close(from);
     return false;
   }
-  // Time and permissions are set before the rename, so the name never shows a copy that
-  // looks newer or freer than its source. The mask may have taken bits that the source has.
+  // Time and permissions are set before the file gets its name, so the name never shows a
+  // copy that looks newer or freer than its source. The mask may have taken source bits.
   const timespec times[2] = {{0, UTIME_NOW}, posix::LastWriteTimespec(source_st)};
   bool ok = CopyBytes(from, to, source_st.st_size) &&
             ((mode & CreationMask()) == 0 || fchmod(to, mode) == 0) && futimens(to, times) == 0;
   close(from);
-  if (close(to) != 0) ok = false;
-  // With fail_if_exists a target that appeared meanwhile is still not replaced.
-  if (ok) {
-    ok = fail_if_exists ? posix::RenameWithoutReplacing(temporary, to_name.str())
-                        : rename(temporary.c_str(), to_name.c_str()) == 0;
-  }
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
+  if (unnamed) {
+    // Linking never replaces: a target that someone made meanwhile stays, the copy fails.
+    ok = ok && posix::LinkUnnamed(to, to_name.str());
+    close(to);
+    if (!ok) return false;
+  } else {
+    if (close(to) != 0) ok = false;
+    // With fail_if_exists a target that appeared meanwhile is still not replaced.
+    if (ok) {
+      ok = fail_if_exists ? posix::RenameWithoutReplacing(temporary, to_name.str())
+                          : rename(temporary.c_str(), to_name.c_str()) == 0;
+    }
+    if (!ok) {
+      unlink(temporary.c_str());
+      return false;
+    }
   }
   to_name.Created();
   return true;

@@ -13,6 +13,14 @@ namespace platform::posix {
 // (negative on failure, errno set) and its host path in |name|.
 int CreateTemporaryBeside(const std::string& target, std::string* name, mode_t mode = 0666);
 
+// Opens a file without a name in the folder of host path |target|, with permission bits
+// |mode| less the process's mask, for LinkUnnamed to name once it is complete; negative
+// when the file system offers none. A process killed meanwhile leaves nothing behind.
+int OpenUnnamedBeside(const std::string& target, mode_t mode);
+
+// Gives the unnamed file |fd| the host path |name|; fails with EEXIST when it exists.
+bool LinkUnnamed(int fd, const std::string& name);
+
 // Renames host path |from| to |to| unless |to| exists; errno EEXIST when it does.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 
