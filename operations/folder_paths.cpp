@@ -22,7 +22,7 @@ bool IsDriveRoot(const std::string& full_path) {
 }
 
 std::string ResolvedFolder(const std::string& path) {
-  const std::string full = IncludeTrailingDelimiter(platform::FullPathName(path));
+  std::string full = IncludeTrailingDelimiter(platform::FullPathName(path));
   // From the whole path upwards, the first folder that exists carries the names below it.
   size_t end = full.size();
   for (;;) {
