@@ -60,9 +60,10 @@ bool FinalFolderPath(const std::string& path, std::string* final_path);
 
 // Copies a file's bytes and last-write time (and, where the target keeps them, its
 // permission bits). With |fail_if_exists| an existing target makes the copy fail. A
-// read-only target is never overwritten. The copy is made under a temporary name in the
-// target's folder and renamed into place once complete, so the target's name never holds
-// a partial copy, and a target that is a link is replaced, never written through.
+// read-only target is never overwritten. The copy is written in the target's folder under
+// a temporary name (or none) and takes the target's name once complete, with its time and
+// attributes set, so the name never holds a partial copy; a target that is a link is
+// replaced, never written through.
 bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists);
 
 // Deletes a file; fails for a read-only file, a folder or a missing name. A symbolic link

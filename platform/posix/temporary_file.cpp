@@ -23,6 +23,12 @@ int CreateTemporaryBeside(const std::string& target, std::string* name, mode_t m
 }
 
 int OpenUnnamedBeside(const std::string& target, mode_t mode) {
+  // Without /proc an unnamed file could not be named afterwards.
+  static const bool can_link = access("/proc/self/fd", X_OK) == 0;
+  if (!can_link) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
   const size_t slash = target.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string(".")
                              : slash == 0               ? std::string("/")
