@@ -178,7 +178,19 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
   // holds a partial copy.
   const mode_t mode = source_st.st_mode & 0777;
   std::string temporary;
-  int to = exists ? -1 : posix::OpenUnnamedBeside(to_name.str(), mode);
+  // The folder the lookup has just seen, when it is the target's own, is reached by its
+  // descriptor rather than its path.
+  const std::string& host = to_name.str();
+  const size_t slash = host.find_last_of('/');
+  const posix::FolderTicket& ticket = to_name.ticket();
+  const int dir = !exists && slash != std::string::npos && slash > 0 &&
+                          host.compare(0, slash, ticket.folder) == 0 &&
+                          ticket.folder.size() == slash
+                      ? posix::SeenFolder(ticket)
+                      : -1;
+  int to = exists     ? -1
+           : dir >= 0 ? posix::OpenUnnamedIn(dir, mode)
+                      : posix::OpenUnnamedBeside(host, mode);
   const bool unnamed = to >= 0;
   if (!unnamed) to = posix::CreateTemporaryBeside(to_name.str(), &temporary, mode);
   if (to < 0) {
@@ -193,7 +205,8 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
   close(from);
   if (unnamed) {
     // Linking never replaces: a target that someone made meanwhile stays, the copy fails.
-    ok = ok && posix::LinkUnnamed(to, to_name.str());
+    ok = ok && (dir >= 0 ? posix::LinkUnnamedIn(to, dir, host.substr(slash + 1))
+                         : posix::LinkUnnamed(to, host));
     close(to);
     if (!ok) return false;
   } else {

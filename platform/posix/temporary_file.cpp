@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,47 @@ bool LinkUnnamed(int fd, const std::string& name) {
   // The descriptor's entry in /proc names the file for linkat without any privilege.
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+int SeenFolder(const FolderTicket& ticket) {
+  struct Seen {
+    std::string folder;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int fd = -1;
+  };
+  static Seen seen;
+  if (ticket.folder.empty()) return -1;
+  if (seen.fd >= 0 && seen.folder == ticket.folder && seen.dev == ticket.dev &&
+      seen.ino == ticket.ino)
+    return seen.fd;
+  if (seen.fd >= 0) close(seen.fd);
+  seen.fd = open(ticket.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct stat st;
+  // Only the folder the lookup saw will do: one put in its place since gets no file.
+  if (seen.fd >= 0 &&
+      (fstat(seen.fd, &st) != 0 || st.st_dev != ticket.dev || st.st_ino != ticket.ino)) {
+    close(seen.fd);
+    seen.fd = -1;
+  }
+  seen.folder = ticket.folder;
+  seen.dev = ticket.dev;
+  seen.ino = ticket.ino;
+  return seen.fd;
+}
+
+int OpenUnnamedIn(int dir, mode_t mode) {
+  static const bool can_link = access("/proc/self/fd", X_OK) == 0;
+  if (!can_link) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+bool LinkUnnamedIn(int fd, int dir, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/posix/folder_listings.h"
+
 namespace platform::posix {
 
 // Creates a fresh, empty temporary file in the folder of host path |target|, hidden by its
@@ -20,6 +22,15 @@ int OpenUnnamedBeside(const std::string& target, mode_t mode);
 
 // Gives the unnamed file |fd| the host path |name|; fails with EEXIST when it exists.
 bool LinkUnnamed(int fd, const std::string& name);
+
+// A descriptor of the host folder that |ticket| names, open as long as the lookups keep
+// seeing that folder with the same device and inode, so that the files made there one
+// after the other need not walk its path each; negative when there is none.
+int SeenFolder(const FolderTicket& ticket);
+
+// As OpenUnnamedBeside and LinkUnnamed, in the open folder |dir|.
+int OpenUnnamedIn(int dir, mode_t mode);
+bool LinkUnnamedIn(int fd, int dir, const std::string& name);
 
 // Renames host path |from| to |to| unless |to| exists; errno EEXIST when it does.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
