@@ -172,6 +172,18 @@ TEST_F(FileSystemTest, CopiesAndNewFilesLeaveNoTemporaryNameBehind) {
   EXPECT_EQ(Read(C("dst/backup.cfg")), "backup");
 }
 
+TEST_F(FileSystemTest, CopiesGoToTheFolderNowAtTheTargetsPath) {
+  Write(C("src.bgl"), "new");
+  fs::create_directories(C("dst"));
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst\\a.bgl", false));
+  // Another folder takes the place of the one the last copy went to.
+  fs::rename(C("dst"), C("old"));
+  fs::create_directories(C("dst"));
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst\\b.bgl", false));
+  EXPECT_EQ(Names(C("dst")), std::set<std::string>{"b.bgl"});
+  EXPECT_EQ(Names(C("old")), std::set<std::string>{"a.bgl"});
+}
+
 TEST_F(FileSystemTest, FinalFolderPathResolvesLinksAndCase) {
   fs::create_directories(C("Real/Sub"));
   fs::create_directory_symlink(C("Real"), C("Link"));
