@@ -25,7 +25,11 @@ void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string&
                      FileTimeToDateTime(existing.last_write)) < 0)
           fail_if_exists = true;
       }
-      if (FileCopy(source, target, fail_if_exists)) Dot();
+      // The source is opened relative to its open folder, as the walk listed it.
+      const bool copied = CurrentFolder() != nullptr
+                              ? CurrentFolder()->CopyFile(FSearchRec, target, fail_if_exists)
+                              : FileCopy(source, target, fail_if_exists);
+      if (copied) Dot();
       break;
     }
     case foRemove:

@@ -128,6 +128,9 @@ class Folder {
   // The entries whose names match |mask| as FindFiles lists them, leaving out names that
   // the ANSI code page cannot hold; false when the folder cannot be read.
   virtual bool List(const std::string& mask, std::vector<DirEntry>* entries) = 0;
+  // Copies the file that |entry|, from this folder's listing, names to |target| as
+  // CopyFile does.
+  virtual bool CopyFile(const DirEntry& entry, const std::string& target, bool fail_if_exists) = 0;
   // Deletes the file that |entry|, from this folder's listing, names; refused when the
   // entry is a folder or read-only. A link is deleted itself.
   virtual bool DeleteFile(const DirEntry& entry) = 0;

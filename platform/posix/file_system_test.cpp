@@ -201,7 +201,9 @@ TEST_F(FileSystemTest, FinalFolderPathResolvesLinksAndCase) {
   for (const Case& c : cases) {
     std::string final_path;
     EXPECT_EQ(FinalFolderPath(c.path, &final_path), !c.final_path.empty()) << c.path;
-    if (!c.final_path.empty()) EXPECT_EQ(final_path, c.final_path) << c.path;
+    if (!c.final_path.empty()) {
+      EXPECT_EQ(final_path, c.final_path) << c.path;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/posix/code_page.h"
 #include "platform/posix/dir_entries.h"
+#include "platform/posix/file_copy.h"
 #include "platform/posix/wildcard.h"
 #include "platform/posix/wine_paths.h"
 
@@ -63,6 +64,11 @@ class PosixFolder final : public Folder {
     closedir(dir);
     std::sort(entries->begin(), entries->end(), posix::ListedBefore);
     return true;
+  }
+
+  bool CopyFile(const DirEntry& entry, const std::string& target, bool fail_if_exists) override {
+    const int from = openat(fd_, Host(entry.name).c_str(), O_RDONLY | O_CLOEXEC);
+    return from >= 0 && posix::CopyOpenedFile(from, target, fail_if_exists);
   }
 
   bool DeleteFile(const DirEntry& entry) override {

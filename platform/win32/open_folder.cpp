@@ -26,6 +26,10 @@ class Win32Folder final : public Folder {
     return true;
   }
 
+  bool CopyFile(const DirEntry& entry, const std::string& target, bool fail_if_exists) override {
+    return platform::CopyFile(path_ + entry.name, target, fail_if_exists);
+  }
+
   bool DeleteFile(const DirEntry& entry) override {
     if ((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
         (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
