@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-using posix::IsReadOnly;
-
 // Copies the bytes of |from| into |to|, both open, by read and write.
 bool CopyBytesByReading(int from, int to) {
   char buffer[1 << 16];
@@ -124,9 +122,7 @@ bool CopyOpenedFile(int from, const std::string& target, bool fail_if_exists) {
                           ticket.folder.size() == slash
                       ? SeenFolder(ticket)
                       : -1;
-  int to = exists     ? -1
-           : dir >= 0 ? OpenUnnamedIn(dir, mode)
-                      : OpenUnnamedBeside(host, mode);
+  int to = exists ? -1 : dir >= 0 ? OpenUnnamedIn(dir, mode) : OpenUnnamedBeside(host, mode);
   const bool unnamed = to >= 0;
   if (!unnamed) to = CreateTemporaryBeside(to_name.str(), &temporary, mode);
   if (to < 0) {
@@ -141,8 +137,7 @@ bool CopyOpenedFile(int from, const std::string& target, bool fail_if_exists) {
   close(from);
   if (unnamed) {
     // Linking never replaces: a target that someone made meanwhile stays, the copy fails.
-    ok = ok && (dir >= 0 ? LinkUnnamedIn(to, dir, host.substr(slash + 1))
-                         : LinkUnnamed(to, host));
+    ok = ok && (dir >= 0 ? LinkUnnamedIn(to, dir, host.substr(slash + 1)) : LinkUnnamed(to, host));
     close(to);
     if (!ok) return false;
   } else {
@@ -160,6 +155,5 @@ bool CopyOpenedFile(int from, const std::string& target, bool fail_if_exists) {
   to_name.Created();
   return true;
 }
-
 
 }  // namespace platform::posix

@@ -14,7 +14,6 @@
 #include "platform/posix/dir_entries.h"
 #include "platform/posix/file_times.h"
 #include "platform/posix/host_io.h"
-#include "platform/posix/temporary_file.h"
 #include "platform/posix/wildcard.h"
 #include "platform/posix/wine_paths.h"
 #include "platform/system.h"
