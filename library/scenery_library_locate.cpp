@@ -24,14 +24,16 @@ std::string ShellFolder(TFSRegistry& registry, platform::RegistryRoot root,
 TFSLumara::TFSLumara(int32_t sim_choice,
                      const std::function<void(const std::string&)>& before_load) {
   FCfgFileName = LocateSceneryCfg(sim_choice);
-  // FS9 swaps in the library its dialog left pending at its next start, which would undo
-  // this run's change: the swap is made now, and the run works on its result. Both happen
-  // under the run's hold on the library.
-  const bool pending = FSimVersion == 9 && !FCfgFileName.empty() &&
-                       platform::FileExists(PendingLibraryName(FCfgFileName));
-  if (!FCfgFileName.empty() && (pending || platform::FileExists(FCfgFileName)) && before_load)
+  // The hold comes before any look at the files: another run's save may be replacing the
+  // library at this moment, and where the system's replace is not one step (Wine's), the
+  // name can be missing for an instant.
+  if (!FCfgFileName.empty() && before_load &&
+      platform::DirectoryExists(FCfgFileName.substr(0, FCfgFileName.find_last_of("\\/:") + 1)))
     before_load(FCfgFileName);
-  if (pending) FPendingApplied = ApplyPendingLibrary(FCfgFileName);
+  // FS9 swaps in the library its dialog left pending at its next start, which would undo
+  // this run's change: the swap is made now, and the run works on its result.
+  if (FSimVersion == 9 && !FCfgFileName.empty())
+    FPendingApplied = ApplyPendingLibrary(FCfgFileName);
   if (!FCfgFileName.empty() && platform::FileExists(FCfgFileName)) {
     LoadFromFile(FCfgFileName);
   } else {

@@ -25,12 +25,17 @@ void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string&
                      FileTimeToDateTime(existing.last_write)) < 0)
           fail_if_exists = true;
       }
-      if (FileCopy(source, target, fail_if_exists)) FProgObj->WriteMsgPart(-2);
+      // The source is opened relative to its open folder, as the walk listed it.
+      const bool copied = CurrentFolder() != nullptr
+                              ? CurrentFolder()->CopyFile(FSearchRec, target, fail_if_exists)
+                              : FileCopy(source, target, fail_if_exists);
+      if (copied) Dot();
       break;
     }
     case foRemove:
     case foDeleteFiles:
-      if (platform::DeleteFile(folder + name)) FProgObj->WriteMsgPart(-2);
+      // Relative to the open folder, with the status its listing has just taken.
+      if (CurrentFolder() != nullptr && CurrentFolder()->DeleteFile(FSearchRec)) Dot();
       break;
     default:
       break;
@@ -43,14 +48,30 @@ void TFSCfgFileOpSearch::WalkFolder(const std::string& folder) {
     ForceDirectories(TargetFolder(folder));
   }
   TFSCfgSearch::WalkFolder(folder);
+  WriteDots();
+}
+
+void TFSCfgFileOpSearch::Dot() {
+  constexpr int kBatch = 64;
+  constexpr auto kInterval = std::chrono::milliseconds(100);
+  ++FPendingDots;
+  if (FPendingDots >= kBatch || std::chrono::steady_clock::now() - FLastDots >= kInterval)
+    WriteDots();
+}
+
+void TFSCfgFileOpSearch::WriteDots() {
+  if (FPendingDots == 0) return;
+  FProgObj->WriteText(std::string(FPendingDots, '.'));
+  FPendingDots = 0;
+  FLastDots = std::chrono::steady_clock::now();
 }
 
 void TFSCfgFileOpSearch::FolderDone(const std::string& folder, const std::string& name) {
   // Fails, as it should, for a folder that still holds a file that could not be deleted.
-  if (FOperation == foRemove) platform::RemoveDirectory(folder + name);
+  if (FOperation == foRemove && CurrentFolder() != nullptr) CurrentFolder()->RemoveFolder(name);
 }
 
 void TFSCfgFileOpSearch::FolderLinkFound(const std::string& folder, const std::string& name) {
   // Removing a tree takes the link away, never what it points to.
-  if (FOperation == foRemove) platform::RemoveDirectory(folder + name);
+  if (FOperation == foRemove && CurrentFolder() != nullptr) CurrentFolder()->RemoveFolder(name);
 }

@@ -2,6 +2,7 @@
 // scenery folder commands: copy in four modes, delete files, delete and remove folders.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "operations/file_search.h"
@@ -19,6 +20,9 @@ class TFSCfgSearch : public TFileSearchObj {
 class TFSCfgFileOpSearch : public TFSCfgSearch {
  public:
   using TFSCfgSearch::TFSCfgSearch;
+  ~TFSCfgFileOpSearch() override { WriteDots(); }
+  TFSCfgFileOpSearch(const TFSCfgFileOpSearch&) = delete;
+  TFSCfgFileOpSearch& operator=(const TFSCfgFileOpSearch&) = delete;
   void FileFound(const std::string& folder, const std::string& name) override;
   void WalkFolder(const std::string& folder) override;
   void FolderDone(const std::string& folder, const std::string& name) override;
@@ -29,6 +33,13 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   std::string FSourceRoot;  // ends with a path delimiter
 
  private:
+  // One progress dot. Dots are written in small batches, at the end of each folder and
+  // at least every tenth of a second, rather than one write per file.
+  void Dot();
+  void WriteDots();
+
+  int FPendingDots = 0;
+  std::chrono::steady_clock::time_point FLastDots = std::chrono::steady_clock::now();
   // The counterpart below FTargetRoot of |folder|, a folder of the source tree.
   std::string TargetFolder(const std::string& folder) const;
 };

@@ -20,15 +20,22 @@ void TFileSearchObj::SetFolderMask(const std::string& text) {
 void TFileSearchObj::ClearStop(int32_t flag) { FStopFlags &= ~flag; }
 
 void TFileSearchObj::WalkFiles(const std::string& folder) {
+  // Called on its own, outside a walk, it opens the folder itself.
+  std::unique_ptr<platform::Folder> own;
+  platform::Folder* current = FCurrent;
+  if (current == nullptr) {
+    own = platform::OpenFolder(folder);
+    if (own == nullptr) return;
+    current = own.get();
+  }
   // With the one mask that also lists the sub-folders, WalkFolder reuses this listing
   // instead of reading the folder a second time.
   const bool keep = FFileMasks.Count() == 1 && SameText(FFileMasks.Strings(0), FFolderMask);
   std::vector<platform::DirEntry> entries;
   for (int m = 0; m < FFileMasks.Count(); ++m) {
     if (FStopFlags & (sfSkipFiles | sfAbort)) break;
-    entries.clear();
     // A folder that cannot be listed simply has nothing to report.
-    if (!platform::FindFiles(folder + FFileMasks.Strings(m), &entries)) continue;
+    if (!current->List(FFileMasks.Strings(m), &entries)) continue;
     if (keep) FListingKept = true;
     for (const platform::DirEntry& entry : entries) {
       if (entry.attributes & platform::kAttrDirectory) continue;
@@ -42,12 +49,19 @@ void TFileSearchObj::WalkFiles(const std::string& folder) {
 }
 
 void TFileSearchObj::WalkFolder(const std::string& folder) {
+  std::unique_ptr<platform::Folder> opened = std::move(FOpened);
   if (FStopFlags >= sfAbort) return;
   if (FExcludedFolders.IndexOf(folder) >= 0) return;
+  // The root is opened by its path; a folder that is not there has nothing to walk.
+  if (opened == nullptr) opened = platform::OpenFolder(folder);
+  if (opened == nullptr) return;
+  platform::Folder* const parent = FCurrent;
+  FCurrent = opened.get();
   FListingKept = false;
   WalkFiles(folder);
   if (FStopFlags >= sfSkipSubfolders) {
     ClearStop(sfSkipSubfolders);
+    FCurrent = parent;
     return;
   }
   std::vector<platform::DirEntry> entries;
@@ -55,7 +69,8 @@ void TFileSearchObj::WalkFolder(const std::string& folder) {
     // Sub-folders that a FileFound hook makes or removes here are not seen; none does.
     entries = std::move(FListing);
     FListingKept = false;
-  } else if (!platform::FindFiles(folder + FFolderMask, &entries)) {
+  } else if (!FCurrent->List(FFolderMask, &entries)) {
+    FCurrent = parent;
     return;
   }
   constexpr uint32_t kSkipped = platform::kAttrHidden | platform::kAttrSystem;
@@ -69,7 +84,12 @@ void TFileSearchObj::WalkFolder(const std::string& folder) {
       FolderLinkFound(folder, entry.name);
       continue;
     }
+    // A sub-folder that is no longer one, or has become a link, is not walked.
+    FOpened = FCurrent->OpenFolder(entry.name);
+    if (FOpened == nullptr) continue;
     WalkFolder(folder + entry.name + "\\");
+    FOpened.reset();  // an override that did not walk leaves it
     FolderDone(folder, entry.name);
   }
+  FCurrent = parent;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,16 @@ class TFileSearchObj : public TObject {
   platform::DirEntry FSearchRec;
   int32_t FStopFlags = 0;
 
+ protected:
+  // The open folder whose files are being reported, for FileFound, FolderDone and
+  // FolderLinkFound to act on names relative to it; null outside a walk.
+  platform::Folder* CurrentFolder() const { return FCurrent; }
+
  private:
+  // Every folder below the root is opened relative to its parent, without following a
+  // link, so that a link put in place of a folder meanwhile cannot lead the walk away.
+  platform::Folder* FCurrent = nullptr;
+  std::unique_ptr<platform::Folder> FOpened;  // for the WalkFolder call about to run
   // The listing of the folder being walked, kept by WalkFiles when its one file mask is
   // the folder mask, so that WalkFolder need not read the folder again.
   std::vector<platform::DirEntry> FListing;

@@ -9,3 +9,8 @@ bool IsSameOrBelow(const std::string& inner, const std::string& outer);
 
 // "X:\", "\" or "\\server\share\": a folder without a parent.
 bool IsDriveRoot(const std::string& full_path);
+
+// The full path of |path| as the file system stores it, with its trailing delimiter: ".",
+// ".." and doubled delimiters folded, and the part that exists with its links resolved
+// and its names spelled as on disk; the names below the first missing one stay as given.
+std::string ResolvedFolder(const std::string& path);

@@ -13,12 +13,34 @@
 
 namespace {
 
+// A resolved folder as a message shows it.
+std::string Shown(const std::string& folder) {
+  return IsDriveRoot(folder) ? folder : ExcludeTrailingDelimiter(folder);
+}
+
 // A folder argument as a walk root: with its delimiter, below the simulator when relative.
 // The delimiter comes first, so an empty text stands for the root of the current drive.
 std::string WalkRoot(const std::string& folder, const std::string& sim_folder) {
   std::string root = IncludeTrailingDelimiter(folder);
   if (IsRelativePath(root)) root = sim_folder + root;
   return root;
+}
+
+// Why deleting the files below |folder| (resolved, with its delimiter) would take more
+// than one scenery with it; empty when it would not.
+std::string DeletionRefusal(const std::string& folder, const std::string& sim_folder,
+                            const std::string& cfg_file) {
+  if (IsDriveRoot(folder)) return "is the root of a drive";
+  if (!sim_folder.empty()) {
+    if (IsSameOrBelow(ResolvedFolder(sim_folder), folder)) return "holds the simulator";
+    if (SameText(folder, ResolvedFolder(IncludeTrailingDelimiter(sim_folder) + "Addon Scenery")))
+      return "is the Addon Scenery folder";
+  }
+  const size_t last = cfg_file.find_last_of("\\/");
+  if (last != std::string::npos &&
+      IsSameOrBelow(ResolvedFolder(cfg_file.substr(0, last + 1)), folder))
+    return "holds the scenery library";
+  return std::string();
 }
 
 }  // namespace
@@ -43,11 +65,20 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
                            ? IncludeTrailingDelimiter(platform::FullPathName(source))
                            : WalkRoot(source, FSimFolder);
   search.FTargetRoot = WalkRoot(destination, FSimFolder);
-  const std::string full_source = platform::FullPathName(search.FSourceRoot);
-  const std::string full_target = platform::FullPathName(search.FTargetRoot);
+  // Links and spellings resolved: a link to the source must not pass for another folder.
+  const std::string full_source = ResolvedFolder(search.FSourceRoot);
+  const std::string full_target = ResolvedFolder(search.FTargetRoot);
   if (IsSameOrBelow(full_source, full_target) || IsSameOrBelow(full_target, full_source)) {
     FProgObj->WriteMsg(-1, "Source and destination folders overlap - nothing copied!");
     return;
+  }
+  if (mode == cmReplace) {
+    const std::string refusal = DeletionRefusal(full_target, FSimFolder, FCfgFileName);
+    if (!refusal.empty()) {
+      FProgObj->WriteMsg(
+          -1, "Destination folder " + Shown(full_target) + " " + refusal + " - nothing copied!");
+      return;
+    }
   }
 
   if (mode == cmReplace) {
@@ -68,13 +99,16 @@ void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   if (index < 0) return;
   const TFSScnLayer* area = Layer(index);
   if (area->FRequired || SameText(area->FLocal, "Addon scenery")) return;
-  // An empty folder, or one that resolves to the simulator, to a folder holding it or to
-  // a drive root, would take far more than one scenery with it.
-  if (area->FLocal.empty()) return;
+  // A folder that resolves to a drive root, to the simulator or a folder holding it, to a
+  // folder holding the library or to the Addon Scenery folder would take far more than one
+  // scenery with it.
   const std::string root = WalkRoot(area->FLocal, FSimFolder);
-  const std::string full = platform::FullPathName(root);
-  if (IsDriveRoot(full)) return;
-  if (!FSimFolder.empty() && IsSameOrBelow(platform::FullPathName(FSimFolder), full)) return;
+  const std::string full = ResolvedFolder(root);
+  const std::string refusal = DeletionRefusal(full, FSimFolder, FCfgFileName);
+  if (!refusal.empty()) {
+    FProgObj->WriteMsg(-1, "Folder " + Shown(full) + " " + refusal + " - nothing removed!");
+    return;
+  }
 
   const std::string folder = ExcludeTrailingDelimiter(root);
   platform::DirEntry entry;
@@ -107,12 +141,20 @@ std::string TFsTessaro::BackupFileName(const std::string& title) const {
 bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& title) {
   const std::string backup = BackupFileName(title);
   // The backup is the file on disk, taken before this insertion; an existing backup of
-  // the same title means that scenery is already installed.
-  if (!FileCopy(FCfgFileName, backup, true)) return false;
+  // the same title means that scenery is already installed. It is written whole under a
+  // temporary name first, so a killed run never leaves a cut-off backup that would block
+  // the title, and it is a new file: the library's read-only mark is not taken along.
+  std::string contents, error;
+  if (!platform::ReadWholeFile(FCfgFileName, &contents, &error) ||
+      !platform::WriteNewFile(backup, contents, &error))
+    return false;
   // A rejected insertion takes back only its own traces: the mark keeps whatever earlier
   // commands of a batch changed, so their changes are still saved.
   const bool modified_before = FModified;
-  if (InsertLayer(path, title, -1) >= 0) return true;
+  if (InsertLayer(path, title, -1) >= 0) {
+    FUnsavedBackups.push_back(backup);
+    return true;
+  }
   platform::DeleteFile(backup);
   FModified = modified_before;
   return false;
@@ -121,4 +163,20 @@ bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& 
 bool TFsTessaro::RemoveSceneryLayer(const std::string& title) {
   if (!DeleteLayerByTitle(title)) return false;
   return platform::DeleteFile(BackupFileName(title));
+}
+
+void TFsTessaro::SaveToFile(const std::string& file_name) {
+  if (!file_name.empty() && !SameText(file_name, FCfgFileName)) {
+    TFSLumara::SaveToFile(file_name);
+    return;
+  }
+  try {
+    TFSLumara::SaveToFile(file_name);
+  } catch (...) {
+    // The insertions are lost with the save; their backups would block their titles.
+    for (const std::string& backup : FUnsavedBackups) platform::DeleteFile(backup);
+    FUnsavedBackups.clear();
+    throw;
+  }
+  FUnsavedBackups.clear();
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
@@ -30,6 +33,9 @@ class SceneryFoldersPosixTest : public testing::Test {
     MakeFolder(root + "FSX");
     MakeFolder(root + "FSX\\Addon Scenery");
     lib.FSimFolder = root + "FSX\\";
+    MakeFolder(root + "ProgramData");
+    lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
+    WriteFile(lib.FCfgFileName, "[General]\r\n");
     lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
   }
   void AddArea(int32_t layer, const std::string& local) {
@@ -119,6 +125,122 @@ TEST_F(SceneryFoldersPosixTest, CopyKeepsPermissionBits) {
   lib.CopySceneryFiles(root + "src", root + "dst", cmOverwrite);
 
   EXPECT_EQ(fs::status(Host("dst/run.sh")).permissions(), mode);
+}
+
+TEST_F(SceneryFoldersPosixTest, LinksAreResolvedBeforeAFolderIsJudged) {
+  MakeFolder(root + "src");
+  WriteFile(root + "src\\a.bgl", "a");
+  fs::create_directory_symlink(Host("src"), Host("lnk"));
+  fs::create_directory_symlink(Host("FSX"), Host("FSX/Addon Scenery/ToSim"));
+  fs::create_directory_symlink(Host("ProgramData"), Host("FSX/Addon Scenery/ToLibrary"));
+  WriteFile(root + "FSX\\fsx.exe", "");
+
+  // A destination reached through a link to the source is inside the source.
+  lib.CopySceneryFiles(root + "src", root + "lnk\\x", cmOverwrite);
+  EXPECT_EQ(prog.Take(), " Source and destination folders overlap - nothing copied!\n");
+  lib.CopySceneryFiles(root + "lnk\\", root + "src\\x", cmOverwrite);
+  EXPECT_EQ(prog.Take(), " Source and destination folders overlap - nothing copied!\n");
+  EXPECT_FALSE(fs::exists(Host("src/x")));
+
+  // Links that lead to the simulator or to the library's folder are refused as those.
+  lib.CopySceneryFiles(root + "src", addon + "ToLibrary", cmReplace);
+  EXPECT_EQ(prog.Take(), " Destination folder " + root +
+                             "ProgramData holds the scenery library - nothing copied!\n");
+  AddArea(1, "Addon Scenery\\ToSim");
+  lib.RemoveSceneryFiles(1);
+  EXPECT_EQ(prog.Take(), " Folder " + root + "FSX holds the simulator - nothing removed!\n");
+  EXPECT_TRUE(fs::exists(Host("FSX/fsx.exe")));
+  EXPECT_TRUE(fs::exists(Host("ProgramData/scenery.cfg")));
+}
+
+// Swaps a sub-folder of the tree for a link to a folder outside it once the walk has
+// listed the folder above it, as another process could.
+class TSwappingSearch : public TFSCfgFileOpSearch {
+ public:
+  using TFSCfgFileOpSearch::TFSCfgFileOpSearch;
+  void FileFound(const std::string& folder, const std::string& name) override {
+    if (swap) {
+      swap();
+      swap = nullptr;
+    }
+    TFSCfgFileOpSearch::FileFound(folder, name);
+  }
+  std::function<void()> swap;
+};
+
+TEST_F(SceneryFoldersPosixTest, AFolderSwappedForALinkDuringTheWalkIsNotEntered) {
+  const std::string gone = addon + "Gone\\";
+  MakeFolder(gone);
+  WriteFile(gone + "a.bgl", "");
+  MakeFolder(gone + "sub");
+  WriteFile(gone + "sub\\b.bgl", "");
+  MakeFolder(root + "Outside");
+  WriteFile(root + "Outside\\precious.txt", "keep");
+  for (const int operation : {foRemove, foDeleteFiles}) {
+    TSwappingSearch search(&prog);
+    search.FOperation = operation;
+    search.swap = [&] {
+      fs::rename(Host("FSX/Addon Scenery/Gone/sub"), Host("moved"));
+      fs::create_directory_symlink(Host("Outside"), Host("FSX/Addon Scenery/Gone/sub"));
+    };
+    search.WalkFolder(gone);
+    EXPECT_EQ(ReadBytes(root + "Outside\\precious.txt"), "keep") << operation;
+    EXPECT_FALSE(fs::exists(Host("FSX/Addon Scenery/Gone/a.bgl"))) << operation;
+    fs::remove(Host("FSX/Addon Scenery/Gone/sub"));
+    fs::rename(Host("moved"), Host("FSX/Addon Scenery/Gone/sub"));
+    WriteFile(gone + "a.bgl", "");
+  }
+  prog.Take();
+}
+
+TEST_F(SceneryFoldersPosixTest, CopyReplacesALinkedTargetAndNeverWritesThroughIt) {
+  MakeFolder(root + "src");
+  WriteFile(root + "src\\a.bgl", "new");
+  MakeFolder(root + "dst");
+  WriteFile(root + "victim.txt", "old");
+  fs::create_symlink(Host("victim.txt"), Host("dst/a.bgl"));
+
+  lib.CopySceneryFiles(root + "src", root + "dst", cmOverwrite);
+
+  EXPECT_EQ(prog.Take(), ".\n");
+  EXPECT_EQ(ReadBytes(root + "victim.txt"), "old");
+  EXPECT_FALSE(fs::is_symlink(Host("dst/a.bgl")));
+  EXPECT_EQ(ReadBytes(root + "dst\\a.bgl"), "new");
+}
+
+TEST_F(SceneryFoldersPosixTest, NamesTheCodePageCannotHoldAreNotCopied) {
+  MakeFolder(root + "src");
+  WriteFile(root + "src\\plain.bgl", "plain");
+  std::ofstream(Host("src") / "\xE6\x97\xA5\xE6\x9C\xAC.bgl") << "one";
+  std::ofstream(Host("src") / "\xE4\xB8\xAD\xE6\x96\x87.bgl") << "two";
+
+  lib.CopySceneryFiles(root + "src", root + "dst", cmOverwrite);
+
+  EXPECT_EQ(prog.Take(), ".\n");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(Host("dst"))) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"plain.bgl"});
+}
+
+TEST_F(SceneryFoldersPosixTest, ABackupIsNeverReadOnlyAndGoesWhenTheInsertionIsNotSaved) {
+  MakeFolder(addon + "Field");
+  MakeFolder(addon + "Field\\scenery");
+  fs::permissions(Host("ProgramData/scenery.cfg"), fs::perms::owner_read);
+  const std::string backup = lib.BackupFileName("Field");
+
+  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
+  platform::DirEntry entry;
+  ASSERT_TRUE(platform::GetEntry(backup, &entry));
+  EXPECT_FALSE(entry.attributes & platform::kAttrReadOnly);
+  EXPECT_THROW(lib.SaveToFile(std::string()), std::exception);
+  EXPECT_FALSE(platform::FileExists(backup));
+
+  // Once the library can be written, the same title installs and its backup stays.
+  fs::permissions(Host("ProgramData/scenery.cfg"), fs::perms::owner_read | fs::perms::owner_write);
+  while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
+  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
+  lib.SaveToFile(std::string());
+  EXPECT_TRUE(platform::FileExists(backup));
 }
 
 }  // namespace

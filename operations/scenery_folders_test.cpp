@@ -200,6 +200,41 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
   EXPECT_EQ(ReadBytes(root + "src2\\" + marker), "SRC");
 }
 
+TEST_F(SceneryFoldersTest, ReplaceRefusesDestinationsThatHoldTheSimulatorOrTheLibrary) {
+  const std::string src = root + "src2\\";
+  MakeFolder(src);
+  WriteFile(src + "new.bgl", "new");
+  WriteFile(sim + "fsx.exe", "exe");
+  WriteFile(sim + "Addon Scenery\\a.txt", "a");
+  struct Case {
+    std::string destination;
+    std::string shown;  // the resolved folder the message names
+    std::string reason;
+  };
+  const Case cases[] = {
+      {root + "programdata\\", root + "ProgramData", "holds the scenery library"},
+      {root + "ProgramData\\Sub\\..", root + "ProgramData", "holds the scenery library"},
+      {sim, ExcludeTrailingDelimiter(sim), "holds the simulator"},
+      {sim + "Scenery\\..", ExcludeTrailingDelimiter(sim), "holds the simulator"},
+      {"Addon Scenery\\", sim + "Addon Scenery", "is the Addon Scenery folder"},
+      {sim + "ADDON SCENERY\\.", sim + "Addon Scenery", "is the Addon Scenery folder"},
+  };
+  for (const Case& c : cases) {
+    lib.CopySceneryFiles(src, c.destination, cmReplace);
+    EXPECT_EQ(prog.Take(),
+              " Destination folder " + c.shown + " " + c.reason + " - nothing copied!\n")
+        << c.destination;
+    EXPECT_EQ(ReadBytes(lib.FCfgFileName), kCfgOnDisk) << c.destination;
+    EXPECT_EQ(ReadBytes(sim + "fsx.exe"), "exe") << c.destination;
+    EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\a.txt"), "a") << c.destination;
+    EXPECT_FALSE(platform::FileExists(sim + "Addon Scenery\\new.bgl")) << c.destination;
+  }
+  // Copying without deleting stays allowed there.
+  lib.CopySceneryFiles(src, "Addon Scenery", cmOverwrite);
+  EXPECT_EQ(prog.Take(), ".\n");
+  EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\a.txt"), "a");
+}
+
 // --- "-r" -------------------------------------------------------------------------------
 
 TEST_F(SceneryFoldersTest, RemoveEmptiesAndRemovesARelativeAreaFolder) {
@@ -233,33 +268,53 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
   WriteFile(sim + "fsx.exe", "");
   WriteFile(root + "beside.txt", "");
 
+  // The silent cases are the ones that never reach a folder; every other refusal says
+  // in one line which folder it kept and why.
+  const std::string holds_sim = "holds the simulator";
+  const std::string addon = "is the Addon Scenery folder";
   struct Case {
     std::string local;
     bool required;
-    int32_t argument;  // the layer is always 1
+    int32_t argument;    // the layer is always 1
+    std::string reason;  // empty: nothing is printed
   };
   const Case cases[] = {
-      {"ADDON SCENERY", false, 1},
-      {"Addon Scenery\\Base", true, 1},
-      {"Addon Scenery\\Base", false, 7},   // no such layer
-      {"Addon Scenery\\Base", false, -1},  // nothing found before
-      {"", false, 1},
-      {".", false, 1},
-      {"Scenery\\..", false, 1},
-      {sim, false, 1},
-      {ExcludeTrailingDelimiter(sim), false, 1},
-      {"..", false, 1},  // holds the simulator
+      {"Addon scenery", false, 1, ""},
+      {"Addon Scenery\\Base", true, 1, ""},
+      {"Addon Scenery\\Base", false, 7, ""},   // no such layer
+      {"Addon Scenery\\Base", false, -1, ""},  // nothing found before
+      {"ADDON SCENERY\\", false, 1, addon},
+      {"Addon Scenery\\.", false, 1, addon},
+      {"addon scenery\\Base\\..", false, 1, addon},
+      {sim + "Addon Scenery", false, 1, addon},
+      {"", false, 1, "is the root of a drive"},
+      {".", false, 1, holds_sim},
+      {"Scenery\\..", false, 1, holds_sim},
+      {sim, false, 1, holds_sim},
+      {ExcludeTrailingDelimiter(sim), false, 1, holds_sim},
+      {"..", false, 1, holds_sim},
+      {"..\\ProgramData", false, 1, "holds the scenery library"},
+      {root + "PROGRAMDATA\\", false, 1, "holds the scenery library"},
   };
   for (const Case& c : cases) {
     while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
     AddArea(1, c.local, c.required);
     lib.FFoundLayer = -1;
     lib.RemoveSceneryFiles(c.argument);
-    EXPECT_EQ(prog.Take(), "") << "'" << c.local << "'";
+    const std::string output = prog.Take();
+    if (c.reason.empty()) {
+      EXPECT_EQ(output, "") << "'" << c.local << "'";
+    } else {
+      const std::string tail = " " + c.reason + " - nothing removed!\n";
+      EXPECT_TRUE(StartsText(" Folder ", output) && output.size() > tail.size() &&
+                  output.compare(output.size() - tail.size(), tail.size(), tail) == 0)
+          << "'" << c.local << "': " << output;
+    }
     EXPECT_TRUE(platform::FileExists(sim + "Addon Scenery\\Base\\scenery\\b.bgl")) << c.local;
     EXPECT_TRUE(platform::FileExists(sim + "Addon Scenery\\a.txt")) << c.local;
     EXPECT_TRUE(platform::FileExists(sim + "fsx.exe")) << c.local;
     EXPECT_TRUE(platform::FileExists(root + "beside.txt")) << c.local;
+    EXPECT_TRUE(platform::FileExists(lib.FCfgFileName)) << c.local;
   }
 }
 

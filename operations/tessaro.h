@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "library/scenery_library.h"
 
@@ -45,7 +46,13 @@ class TFsTessaro : public TFSLumara {
   // The backup of scenery.cfg that InsertSceneryLayer takes for |title|.
   std::string BackupFileName(const std::string& title) const;
 
+  // Saving the library itself also settles the backups of this run's insertions: they
+  // are kept once the library holds their areas, and deleted when it could not be saved.
+  void SaveToFile(const std::string& file_name) override;
+
   TOrvikFSProgObj* FProgObj;
+  // Backups written by InsertSceneryLayer whose insertion is not saved yet.
+  std::vector<std::string> FUnsavedBackups;
 
  protected:
   // For tests: a configurator that has located nothing.

@@ -64,9 +64,17 @@ bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries);
 // Attributes of one file or folder; false when it does not exist.
 bool GetEntry(const std::string& path, DirEntry* entry);
 
+// The full path of the existing folder |path| with every link and junction on the way
+// resolved and each name spelled as stored, without a trailing delimiter; false when
+// |path| is no existing folder.
+bool FinalFolderPath(const std::string& path, std::string* final_path);
+
 // Copies a file's bytes and last-write time (and, where the target keeps them, its
 // permission bits). With |fail_if_exists| an existing target makes the copy fail. A
-// read-only target is never overwritten.
+// read-only target is never overwritten. The copy is written in the target's folder under
+// a temporary name (or none) and takes the target's name once complete, with its time and
+// attributes set, so the name never holds a partial copy; a target that is a link is
+// replaced, never written through.
 bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists);
 
 // Deletes a file; fails for a read-only file, a folder or a missing name. A symbolic link
@@ -100,6 +108,10 @@ bool RenameFileReplacing(const std::string& from, const std::string& to, std::st
 // before they could finish: those whose process no longer exists, and those more than an
 // hour old. Files of other names and of live runs stay.
 void RemoveStaleTemporaryFiles(const std::string& path);
+// Writes a new file |path| holding exactly |contents| as ReplaceFileContents does
+// (temporary file, flush, rename), with the permissions a new file gets; fails when |path|
+// exists, leaving it as it was.
+bool WriteNewFile(const std::string& path, const std::string& contents, std::string* error);
 
 // The local time offset now, applied to a UTC stamp (as the Windows conversion does: the
 // current offset, not the one at the stamp's date).
@@ -126,5 +138,28 @@ std::unique_ptr<File> CreateFileForWriting(const std::string& path, std::string*
 
 // Creates a file for writing only when none of that name exists; null otherwise.
 std::unique_ptr<File> CreateNewFile(const std::string& path, std::string* error);
+
+// An open folder. Its operations take names relative to it, so that a folder renamed or
+// replaced by a link meanwhile cannot lead them elsewhere. Closed by its destructor.
+class Folder {
+ public:
+  virtual ~Folder() = default;
+  // The entries whose names match |mask| as FindFiles lists them, leaving out names that
+  // the ANSI code page cannot hold; false when the folder cannot be read.
+  virtual bool List(const std::string& mask, std::vector<DirEntry>* entries) = 0;
+  // Copies the file that |entry|, from this folder's listing, names to |target| as
+  // CopyFile does.
+  virtual bool CopyFile(const DirEntry& entry, const std::string& target, bool fail_if_exists) = 0;
+  // Deletes the file that |entry|, from this folder's listing, names; refused when the
+  // entry is a folder or read-only. A link is deleted itself.
+  virtual bool DeleteFile(const DirEntry& entry) = 0;
+  // Removes the empty sub-folder |name|, or the link to a folder that stands in its place.
+  virtual bool RemoveFolder(const std::string& name) = 0;
+  // Opens the sub-folder |name|; null when it is no folder or is a link or junction.
+  virtual std::unique_ptr<Folder> OpenFolder(const std::string& name) = 0;
+};
+
+// Opens the folder |path|, following links on the way; null when it is no folder.
+std::unique_ptr<Folder> OpenFolder(const std::string& path);
 
 }  // namespace platform

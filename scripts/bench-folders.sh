@@ -58,13 +58,15 @@ run_program() {
   fi
 }
 
-# elapsed COMMAND...: milliseconds the command took; its output is dropped.
-elapsed() {
-  local start end
+# measure COMMAND...: "WALL CPU", the milliseconds the command took and the processor time
+# (user and system) it used; its output is dropped. On a shared machine the processor time
+# varies less than the wall time.
+measure() {
+  local start end times
   start=$(date +%s%N)
-  "$@" >/dev/null
+  times=$({ TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1)
   end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
+  echo "$(((end - start) / 1000000)) $(awk '{ printf "%d", ($1 + $2) * 1000 }' <<<"$times")"
 }
 
 fail() { echo "bench-folders: $*" >&2; exit 1; }
@@ -73,29 +75,35 @@ fail() { echo "bench-folders: $*" >&2; exit 1; }
 cp -a "$src" "$drive_c/bench/warm" && rm -rf "$drive_c/bench/warm"
 if [[ $program == *.exe ]]; then wineserver -p; run_program -g >/dev/null 2>&1 || true; fi
 
-best_copy= best_cp= best_remove= best_rm=
+declare -A best
 min() { if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi; }
+# record NAME "WALL CPU": keeps the best of each.
+record() {
+  local wall=${2% *} cpu=${2#* }
+  best[$1]=$(min "${best[$1]:-}" "$wall")
+  best[$1-cpu]=$(min "${best[$1-cpu]:-}" "$cpu")
+}
 for ((round = 1; round <= rounds; round++)); do
-  t=$(elapsed run_program -c 'C:\bench\src' 'C:\bench\dst' 1)
+  record copy "$(measure run_program -c 'C:\bench\src' 'C:\bench\dst' 1)"
   diff -r "$src" "$drive_c/bench/dst" >/dev/null || fail "the copy differs from its source"
-  best_copy=$(min "$best_copy" "$t")
-  t=$(elapsed cp -a "$src" "$drive_c/bench/cp")
-  best_cp=$(min "$best_cp" "$t")
-  t=$(elapsed run_program -r 1)
+  record cp "$(measure cp -a "$src" "$drive_c/bench/cp")"
+  record remove "$(measure run_program -r 1)"
   [ ! -e "$drive_c/bench/dst" ] || fail "\"-r 1\" left the folder behind"
-  best_remove=$(min "$best_remove" "$t")
-  t=$(elapsed rm -rf "$drive_c/bench/cp")
-  best_rm=$(min "$best_rm" "$t")
+  record rm "$(measure rm -rf "$drive_c/bench/cp")"
 done
 
+# verdict OURS THEIRS PERCENT: whether ours is within PERCENT % of theirs.
 verdict() {
-  # Within 10 %: ours * 100 <= theirs * 110.
-  if [ $(($1 * 100)) -le $(($2 * 110)) ]; then echo "within 10 %"; else echo "NOT within 10 %"; fi
+  if [ $(($1 * 100)) -le $(($2 * (100 + $3))) ]; then echo "within $3 %"; else echo "NOT within $3 %"; fi
 }
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 echo "machine: ${cpu:-unknown CPU}, $(nproc) CPUs, $(uname -sr), $(df -T "$work" | awk 'NR==2 {print $2}') at $work"
 echo "program: $program"
 echo "tree:    10000 files in 100 folders + 20 files of 5 MB ($tree_mb MB); best of $rounds"
-printf '%-22s %7s ms   %-8s %7s ms   %s\n' \
-  "-c (mode 1)" "$best_copy" "cp -a" "$best_cp" "$(verdict "$best_copy" "$best_cp")" \
-  "-r" "$best_remove" "rm -rf" "$best_rm" "$(verdict "$best_remove" "$best_rm")"
+echo "wall time (processor time, user + system, in brackets); the targets hold for the wall time"
+row() {
+  printf '%-12s %6s ms (%6s)   %-7s %6s ms (%6s)   %s\n' "$1" "${best[$2]}" "${best[$2-cpu]}" \
+    "$3" "${best[$4]}" "${best[$4-cpu]}" "$(verdict "${best[$2]}" "${best[$4]}" "$5")"
+}
+row "-c (mode 1)" copy "cp -a" cp 10
+row "-r" remove "rm -rf" rm 5

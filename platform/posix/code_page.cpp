@@ -80,24 +80,33 @@ std::string AnsiToUtf8(std::string_view ansi) {
   return out;
 }
 
+bool Utf8ToAnsiHeld(std::string_view utf8, std::string* ansi) {
+  const CodePageTable& page = AnsiCodePage();
+  ansi->clear();
+  ansi->reserve(utf8.size());
+  bool held = true;
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t code_point;
+    const size_t length = DecodeUtf8(utf8, i, &code_point);
+    if (length == 0) {
+      ansi->push_back(utf8[i++]);  // not UTF-8: kept as it is
+    } else {
+      const char c = AnsiFromCodePoint(page, code_point);
+      if (c == '?' && code_point != U'?') held = false;
+      ansi->push_back(c);
+      i += length;
+    }
+  }
+  return held;
+}
+
 }  // namespace platform::posix
 
 namespace platform {
 
 std::string Utf8ToAnsi(const std::string& utf8) {
-  const posix::CodePageTable& page = posix::AnsiCodePage();
   std::string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t code_point;
-    const size_t length = posix::DecodeUtf8(utf8, i, &code_point);
-    if (length == 0) {
-      out.push_back(utf8[i++]);  // not UTF-8: kept as it is
-    } else {
-      out.push_back(posix::AnsiFromCodePoint(page, code_point));
-      i += length;
-    }
-  }
+  posix::Utf8ToAnsiHeld(utf8, &out);
   return out;
 }
 

@@ -48,6 +48,10 @@ std::string AnsiToUtf8(std::string_view ansi);
 // are not one (overlong forms, surrogates and truncated sequences included).
 size_t DecodeUtf8(std::string_view s, size_t i, char32_t* code_point);
 
+// |utf8| as Windows-1252, as Utf8ToAnsi gives it; false when it holds a character that
+// the code page has no byte for (a name that could then stand for several).
+bool Utf8ToAnsiHeld(std::string_view utf8, std::string* ansi);
+
 // Appends one Unicode character to |out| as UTF-8.
 void AppendUtf8(char32_t cp, std::string* out);
 

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "frame/ansi_text.h"
 #include "platform/file_system.h"
+#include "platform/posix/dir_entries.h"
 #include "platform/posix/error_text.h"
 #include "platform/posix/file_times.h"
 #include "platform/posix/host_io.h"
@@ -23,61 +25,9 @@ namespace {
 
 using posix::IsReadOnly;
 
-// Fills |entry| from the name's own status |own| and, for a link, its target's.
-void FillEntry(std::string name, const struct stat& own, const struct stat* target,
-               DirEntry* entry) {
-  const struct stat& info = target != nullptr ? *target : own;
-  uint32_t attributes = 0;
-  if (S_ISLNK(own.st_mode)) {
-    attributes |= kAttrReparsePoint;  // and a folder too when it leads to one
-    if (target != nullptr && S_ISDIR(target->st_mode)) attributes |= kAttrDirectory;
-  } else if (S_ISDIR(own.st_mode)) {
-    attributes |= kAttrDirectory;
-  } else if (IsReadOnly(own)) {
-    attributes |= kAttrReadOnly;
-  }
-  if (!name.empty() && name[0] == '.') attributes |= kAttrHidden;
-  entry->name = std::move(name);
-  entry->attributes = attributes;
-  entry->size = S_ISDIR(info.st_mode) ? 0 : static_cast<int64_t>(info.st_size);
-  entry->creation = posix::CreationTime(info);
-  entry->last_write = posix::LastWriteTime(info);
-  entry->last_access = posix::LastAccessTime(info);
-}
-
-// The status of a name and, when it is a symbolic link that leads somewhere, of its target.
-bool StatEntry(int dir_fd, const char* name, struct stat* own, struct stat* target,
-               bool* has_target) {
-  if (fstatat(dir_fd, name, own, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  *has_target = S_ISLNK(own->st_mode) && fstatat(dir_fd, name, target, 0) == 0;
-  return true;
-}
-
-// NTFS lists names in upper-case order; the same order here keeps walks reproducible on
-// every host file system.
-bool ListedBefore(const DirEntry& a, const DirEntry& b) {
-  const size_t n = std::min(a.name.size(), b.name.size());
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char x = static_cast<unsigned char>(AnsiUpperChar(a.name[i]));
-    const unsigned char y = static_cast<unsigned char>(AnsiUpperChar(b.name[i]));
-    if (x != y) return x < y;
-  }
-  return a.name.size() < b.name.size();
-}
-
-// Copies the bytes of |from| into |to|, both open.
-bool CopyBytes(int from, int to) {
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = read(from, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) return true;
-    if (!posix::WriteAll(to, buffer, static_cast<size_t>(got))) return false;
-  }
-}
+using posix::FillEntry;
+using posix::ListedBefore;
+using posix::StatEntry;
 
 }  // namespace
 
@@ -150,57 +100,16 @@ bool GetEntry(const std::string& path, DirEntry* entry) {
   return true;
 }
 
-bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists) {
-  posix::HostName from_name(source), to_name(target);
-  if (!from_name.ok() || !to_name.ok()) return false;
-  const int from = from_name.Run([](const char* name) { return open(name, O_RDONLY | O_CLOEXEC); });
-  if (from < 0) return false;
-  struct stat source_st;
-  if (fstat(from, &source_st) != 0 || !S_ISREG(source_st.st_mode)) {
-    close(from);
-    return false;
-  }
-  // The target's folder may hold it in another case. When it holds none, O_EXCL makes sure:
-  // a name that appeared meanwhile gets the checks below.
-  int to = -1;
-  bool created = false;
-  if (!to_name.LookUp()) {
-    to = open(to_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    created = to >= 0;
-    if (!created && errno != EEXIST) {
-      close(from);
-      return false;
-    }
-  }
-  if (!created) {
-    struct stat target_st;
-    const bool existed = stat(to_name.c_str(), &target_st) == 0;
-    if (existed) {
-      const bool same_file =
-          target_st.st_dev == source_st.st_dev && target_st.st_ino == source_st.st_ino;
-      if (fail_if_exists || same_file || S_ISDIR(target_st.st_mode) || IsReadOnly(target_st)) {
-        close(from);
-        return false;
-      }
-    }
-    // O_EXCL keeps fail_if_exists true to its word even if the target appears meanwhile.
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fail_if_exists ? O_EXCL : O_TRUNC);
-    to = open(to_name.c_str(), flags, 0666);
-    if (to < 0) {
-      close(from);
-      return false;
-    }
-    created = !existed;
-  }
-  if (created) to_name.Created();
-  const timespec times[2] = {{0, UTIME_NOW}, posix::LastWriteTimespec(source_st)};
-  bool ok =
-      CopyBytes(from, to) && fchmod(to, source_st.st_mode & 0777) == 0 && futimens(to, times) == 0;
-  close(from);
-  if (close(to) != 0) ok = false;
-  // A half-written copy would pass for a newer file than its source; it goes.
-  if (!ok && unlink(to_name.c_str()) == 0) to_name.Removed();
-  return ok;
+bool FinalFolderPath(const std::string& path, std::string* final_path) {
+  std::string host;
+  if (!posix::HostPath(path, &host)) return false;
+  char* resolved = realpath(host.c_str(), nullptr);
+  if (resolved == nullptr) return false;
+  struct stat st;
+  const bool folder = stat(resolved, &st) == 0 && S_ISDIR(st.st_mode);
+  if (folder) *final_path = posix::WindowsPathOfHost(resolved);
+  free(resolved);
+  return folder;
 }
 
 bool DeleteFile(const std::string& path) {

@@ -151,6 +151,62 @@ TEST_F(FileSystemTest, CopyFileRefusals) {
   EXPECT_FALSE(fs::exists(C("new.bgl")));
 }
 
+TEST_F(FileSystemTest, CopiesAndNewFilesLeaveNoTemporaryNameBehind) {
+  Write(C("src.bgl"), "new");
+  Write(C("dst/old.bgl"), "old");
+  Write(C("outside.txt"), "outside");
+  fs::create_symlink(C("outside.txt"), C("dst/linked.bgl"));
+
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst\\old.bgl", false));
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst\\linked.bgl", false));
+  EXPECT_FALSE(CopyFile("C:\\src.bgl", "C:\\dst\\old.bgl", true));
+  std::string error;
+  EXPECT_TRUE(WriteNewFile("C:\\dst\\backup.cfg", "backup", &error)) << error;
+  EXPECT_FALSE(WriteNewFile("C:\\DST\\BACKUP.CFG", "again", &error));
+  EXPECT_NE(error.find("BACKUP.CFG"), std::string::npos) << error;
+
+  EXPECT_EQ(Names(C("dst")), (std::set<std::string>{"backup.cfg", "linked.bgl", "old.bgl"}));
+  EXPECT_EQ(Read(C("outside.txt")), "outside");  // the link was replaced, not written through
+  EXPECT_FALSE(fs::is_symlink(C("dst/linked.bgl")));
+  EXPECT_EQ(Read(C("dst/linked.bgl")), "new");
+  EXPECT_EQ(Read(C("dst/backup.cfg")), "backup");
+}
+
+TEST_F(FileSystemTest, CopiesGoToTheFolderNowAtTheTargetsPath) {
+  Write(C("src.bgl"), "new");
+  fs::create_directories(C("dst"));
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst\\a.bgl", false));
+  // Another folder takes the place of the one the last copy went to.
+  fs::rename(C("dst"), C("old"));
+  fs::create_directories(C("dst"));
+  ASSERT_TRUE(CopyFile("C:\\src.bgl", "C:\\dst\\b.bgl", false));
+  EXPECT_EQ(Names(C("dst")), std::set<std::string>{"b.bgl"});
+  EXPECT_EQ(Names(C("old")), std::set<std::string>{"a.bgl"});
+}
+
+TEST_F(FileSystemTest, FinalFolderPathResolvesLinksAndCase) {
+  fs::create_directories(C("Real/Sub"));
+  fs::create_directory_symlink(C("Real"), C("Link"));
+  struct Case {
+    std::string path;
+    std::string final_path;  // empty: no folder
+  };
+  const Case cases[] = {
+      {"c:\\real\\sub\\", "C:\\Real\\Sub"},
+      {"C:\\LINK\\sub", "C:\\Real\\Sub"},
+      {"C:\\Link\\..\\Link", "C:\\Real"},
+      {"C:\\", "C:\\"},
+      {"C:\\Real\\Missing", ""},
+  };
+  for (const Case& c : cases) {
+    std::string final_path;
+    EXPECT_EQ(FinalFolderPath(c.path, &final_path), !c.final_path.empty()) << c.path;
+    if (!c.final_path.empty()) {
+      EXPECT_EQ(final_path, c.final_path) << c.path;
+    }
+  }
+}
+
 TEST_F(FileSystemTest, DeleteFileRules) {
   Write(C("plain.txt"), "");
   Write(C("ro.txt"), "keep");

@@ -74,6 +74,9 @@ class HostName {
     return result;
   }
 
+  // What the last lookup saw of the folder it looked in.
+  const FolderTicket& ticket() const { return ticket_; }
+
   // The call has created or removed the name: keeps a cached listing of its folder true.
   void Created();
   void Removed();

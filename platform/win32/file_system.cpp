@@ -2,6 +2,7 @@
 #include "platform/file_system.h"
 
 #include "platform/win32/long_path.h"
+#include "platform/win32/temporary_name.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -123,7 +124,31 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
     SetLastError(fail_if_exists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
     return false;
   }
-  return win32::CopyFileAnsi(source.c_str(), target.c_str(), fail_if_exists ? TRUE : FALSE) != 0;
+  if (fail_if_exists && attributes != INVALID_FILE_ATTRIBUTES) {
+    SetLastError(ERROR_FILE_EXISTS);
+    return false;
+  }
+  // The copy is made beside the target and moved over it once complete, with the source's
+  // time and attributes: the target's name never holds a partial copy, and a link there
+  // is replaced, not written through.
+  const std::string full = FullPathName(target);
+  const std::string folder = full.substr(0, FolderPartEnd(full));
+  std::string temporary;
+  bool copied = false;
+  for (int attempt = 0; attempt < 1000 && !copied; ++attempt) {
+    temporary = win32::TemporaryName(folder);
+    copied = win32::CopyFileAnsi(source.c_str(), temporary.c_str(), TRUE) != 0;
+    if (!copied && GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
+  if (!copied) return false;
+  const DWORD flags = fail_if_exists ? 0 : MOVEFILE_REPLACE_EXISTING;
+  if (win32::MoveFileExAnsi(temporary.c_str(), full.c_str(), flags)) return true;
+  const DWORD error = GetLastError();
+  // The copy took the source's attributes; a read-only one must be cleared to go.
+  win32::SetFileAttributesAnsi(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+  win32::DeleteFileAnsi(temporary.c_str());
+  SetLastError(error);
+  return false;
 }
 
 bool DeleteFile(const std::string& path) { return win32::DeleteFileAnsi(path.c_str()) != 0; }

@@ -138,7 +138,56 @@ TEST(Win32CopyFile, FailIfExistsAndReadOnlyTargets) {
     if (c.target_read_only) SetReadOnly(folder / "target.bgl");
     EXPECT_EQ(CopyFile(folder / "source.bgl", folder / "target.bgl", c.fail_if_exists), c.copied);
     EXPECT_EQ(Contents(folder / "target.bgl"), c.copied ? "source bytes" : "target bytes");
+    // The copy went through a temporary name that is gone again.
+    EXPECT_EQ(NamesIn(folder / ""), (std::set<std::string>{"source.bgl", "target.bgl"}));
   }
+}
+
+TEST(Win32CopyFile, AReadOnlySourceReplacesAnExistingTarget) {
+  TTestFolder folder;
+  folder.Write("source.bgl", "source bytes");
+  SetReadOnly(folder / "source.bgl");
+  folder.Write("target.bgl", "target bytes");
+  ASSERT_TRUE(CopyFile(folder / "source.bgl", folder / "target.bgl", false));
+  EXPECT_EQ(Contents(folder / "target.bgl"), "source bytes");
+  EXPECT_NE(GetFileAttributesA((folder / "target.bgl").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_EQ(NamesIn(folder / ""), (std::set<std::string>{"source.bgl", "target.bgl"}));
+  SetFileAttributesA((folder / "source.bgl").c_str(), FILE_ATTRIBUTE_NORMAL);
+  SetFileAttributesA((folder / "target.bgl").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(Win32WriteNewFile, WritesOnceAndNeverOverAnExistingFile) {
+  TTestFolder folder;
+  std::string error;
+  ASSERT_TRUE(WriteNewFile(folder / "backup.cfg", "first", &error)) << error;
+  EXPECT_FALSE(WriteNewFile(folder / "BACKUP.CFG", "second", &error));
+  EXPECT_NE(error.find("BACKUP.CFG"), std::string::npos) << error;
+  EXPECT_EQ(Contents(folder / "backup.cfg"), "first");
+  EXPECT_EQ(NamesIn(folder / ""), (std::set<std::string>{"backup.cfg"}));
+}
+
+TEST(Win32Folders, FinalPathAndOpenFolders) {
+  TTestFolder folder;
+  ASSERT_TRUE(CreateDirectory(folder / "Sub"));
+  folder.Write("Sub\\file.bgl", "bytes");
+  std::string final_path;
+  ASSERT_TRUE(FinalFolderPath(folder / "sub\\.\\", &final_path));
+  EXPECT_EQ(final_path, folder / "Sub");
+  EXPECT_FALSE(FinalFolderPath(folder / "Sub\\file.bgl", &final_path));
+  EXPECT_FALSE(FinalFolderPath(folder / "Missing", &final_path));
+
+  std::unique_ptr<Folder> top = OpenFolder(folder / "");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->OpenFolder("file.bgl"), nullptr);
+  std::unique_ptr<Folder> sub = top->OpenFolder("Sub");
+  ASSERT_NE(sub, nullptr);
+  std::vector<DirEntry> entries;
+  ASSERT_TRUE(sub->List("*.*", &entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_FALSE(top->RemoveFolder("Sub"));  // not empty
+  EXPECT_TRUE(sub->DeleteFile(entries[0]));
+  EXPECT_TRUE(top->RemoveFolder("Sub"));
+  EXPECT_TRUE(NamesIn(folder / "").empty());
 }
 
 TEST(Win32CopyFile, KeepsTheLastWriteTime) {

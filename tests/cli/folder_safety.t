@@ -128,3 +128,92 @@ by the same name.
   $ grep -c 'Title=Europe' "$FSX_CFG"
   0
   [1]
+
+Folders are judged after "." and "..", letter case, trailing delimiters and links are
+resolved. Mode 3 of "-c" and "-r" refuse, with one line and nothing deleted, a folder that
+is a drive root, holds the simulator or the library, or is the Addon Scenery folder
+itself.
+
+  $ fsl -c 'C:\Install\Field' 'C:\ProgramData\Microsoft\FSX' 3 | tail -n +2
+   Destination folder C:\ProgramData\Microsoft\FSX holds the scenery library - nothing copied!
+  $ fsl -c 'C:\Install\Field' '%f' 3 | tail -n +2
+   Destination folder C:\FSX holds the simulator - nothing copied!
+  $ fsl -c 'C:\Install\Field' 'c:\fsx\addon scenery\.' 3 | tail -n +2
+   Destination folder C:\FSX\Addon Scenery is the Addon Scenery folder - nothing copied!
+  $ for local in '..\ProgramData' 'ADDON SCENERY\' 'Addon Scenery\.' 'C:\FSX\Addon Scenery' 'C:\FSX\..'; do
+  >   cfg '[General]' 'Title=FS Scenery' 'Description=FSX' 'Clean_on_Exit=TRUE' '' \
+  >     '[Area.001]' 'Title=Slip' "Local=$local" 'Layer=1' 'Active=TRUE' 'Required=FALSE' > "$FSX_CFG"
+  >   fsl -r 1 | tail -n +2; echo
+  > done
+   Folder C:\ProgramData holds the scenery library - nothing removed!
+  
+   Folder C:\FSX\Addon Scenery is the Addon Scenery folder - nothing removed!
+  
+   Folder C:\FSX\Addon Scenery is the Addon Scenery folder - nothing removed!
+  
+   Folder C:\FSX\Addon Scenery is the Addon Scenery folder - nothing removed!
+  
+   Folder C:\ is the root of a drive - nothing removed!
+  
+  $ cp before.cfg "$FSX_CFG"
+  $ ls 'Addon Scenery'; ls "$(dirname "$FSX_CFG")"
+  Field
+  Lake
+  base.txt
+  scenery.cfg
+  scenery.cfg.lock
+  scenery_CFG_Before_My_Field.cfg
+
+A link to the source is the source: copying into it is refused both ways round.
+
+  $ ln -s Field "$WINEPREFIX/drive_c/Install/lnk"
+  $ fsl -c 'C:\Install\Field' 'C:\Install\lnk\x' 1 | tail -n +2
+   Source and destination folders overlap - nothing copied!
+  $ fsl -c 'C:\Install\lnk' 'C:\Install\Field\x' 1 | tail -n +2
+   Source and destination folders overlap - nothing copied!
+  $ ls "$src"
+  scenery
+
+A copy replaces a target that is a link by the file; what the link pointed to is never
+written.
+
+  $ echo outside > "$WINEPREFIX/drive_c/outside.txt"
+  $ rm -f 'Addon Scenery/Field/scenery/new.bgl'
+  $ ln -s "$WINEPREFIX/drive_c/outside.txt" 'Addon Scenery/Field/scenery/new.bgl'
+  $ fsl -c 'C:\Install\Field' '%a\Field' 1 | tail -n +2
+  ....
+  $ cat "$WINEPREFIX/drive_c/outside.txt"; test -L 'Addon Scenery/Field/scenery/new.bgl' || cat 'Addon Scenery/Field/scenery/new.bgl'; echo
+  outside
+  new
+
+The "-i+" backup is a new file: it never takes the library's read-only mark, and it is
+deleted again when the library could not be saved, so the title is not blocked.
+
+  $ mkdir -p 'Addon Scenery/Pond/scenery'
+  $ chmod a-w "$FSX_CFG"
+  $ fsl -i+ 'Addon Scenery\Pond' 'Pond' 2>&1 | tail -n +2 | sed 's/file ".*/file .../'; echo "${PIPESTATUS[0]}"
+  Exception EFCreateError: Cannot create file ...
+  1
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery.cfg.lock
+  scenery_CFG_Before_My_Field.cfg
+  $ chmod u+w "$FSX_CFG"
+  $ fsl -i+ 'Addon Scenery\Pond' 'Pond' | tail -n +2
+  $ ls "$(dirname "$FSX_CFG")"
+  scenery.cfg
+  scenery.cfg.lock
+  scenery_CFG_Before_My_Field.cfg
+  scenery_CFG_Before_Pond.cfg
+  $ test -w "$(dirname "$FSX_CFG")/scenery_CFG_Before_Pond.cfg" && grep -c 'Title=Pond' "$FSX_CFG"
+  1
+
+A file name that the ANSI code page cannot hold is skipped by the copy without a dot: two
+such names would both come out as "??.bgl", one over the other.
+
+  $ mkdir -p "$WINEPREFIX/drive_c/Install/Names"
+  $ cd "$WINEPREFIX/drive_c/Install/Names" && echo one > 日本.bgl && echo two > 中文.bgl && echo plain > plain.bgl && cd "$FSX_DIR"
+  $ fsl -c 'C:\Install\Names' 'C:\Names' 1 | tail -n +2
+  .
+  $ ls "$WINEPREFIX/drive_c/Names"
+  plain.bgl

@@ -1,0 +1,159 @@
+// Copying one file whole: the bytes in the kernel where it can, the target named only once
+// the copy is complete.
+#include "platform/posix/file_copy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/file_system.h"
+#include "platform/posix/file_times.h"
+#include "platform/posix/host_io.h"
+#include "platform/posix/temporary_file.h"
+#include "platform/posix/wine_paths.h"
+
+namespace platform {
+
+namespace {
+
+// Copies the bytes of |from| into |to|, both open, by read and write.
+bool CopyBytesByReading(int from, int to) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(from, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    if (!posix::WriteAll(to, buffer, static_cast<size_t>(got))) return false;
+  }
+}
+
+// Copies the |size| bytes that |from| held when it was opened into |to|, in the kernel
+// where the file systems allow it: one call for a small file instead of a read, a write and
+// a read that finds the end.
+bool CopyBytes(int from, int to, off_t size) {
+  constexpr size_t kPiece = 1 << 20;
+  off_t done = 0;
+  while (done < size) {
+    const ssize_t got =
+        copy_file_range(from, nullptr, to, nullptr, std::min<size_t>(kPiece, size - done), 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      // Not offered between these two (another file system, an old kernel), or the file
+      // shrank: the plain way takes over from where the kernel stopped.
+      if (got < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+      return CopyBytesByReading(from, to);
+    }
+    done += got;
+  }
+  return true;
+}
+
+// The permission bits a new file gets from the mask of the process, read once.
+mode_t CreationMask() {
+  static const mode_t mask = [] {
+    const mode_t m = umask(0);
+    umask(m);
+    return m;
+  }();
+  return mask;
+}
+
+}  // namespace
+
+bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists) {
+  posix::HostName from_name(source);
+  if (!from_name.ok()) return false;
+  const int from = from_name.Run([](const char* name) { return open(name, O_RDONLY | O_CLOEXEC); });
+  if (from < 0) return false;
+  return posix::CopyOpenedFile(from, target, fail_if_exists);
+}
+
+}  // namespace platform
+
+namespace platform::posix {
+
+bool CopyOpenedFile(int from, const std::string& target, bool fail_if_exists) {
+  HostName to_name(target);
+  if (!to_name.ok()) {
+    close(from);
+    return false;
+  }
+  struct stat source_st;
+  if (fstat(from, &source_st) != 0 || !S_ISREG(source_st.st_mode)) {
+    close(from);
+    return false;
+  }
+  // The target's folder may hold it in another case. Only what the name itself is counts:
+  // a link there is replaced by the copy, and what it leads to is never written.
+  bool exists = false;
+  if (to_name.LookUp()) {
+    struct stat target_st;
+    if (lstat(to_name.c_str(), &target_st) == 0) {
+      exists = true;
+      const bool link = S_ISLNK(target_st.st_mode);
+      const bool same_file =
+          !link && target_st.st_dev == source_st.st_dev && target_st.st_ino == source_st.st_ino;
+      if (fail_if_exists || same_file || S_ISDIR(target_st.st_mode) ||
+          (!link && IsReadOnly(target_st))) {
+        close(from);
+        return false;
+      }
+    }
+  }
+  // A new target is written as a file without a name that gets its name once complete; an
+  // existing one is replaced by a complete file renamed over it. Either way the name never
+  // holds a partial copy.
+  const mode_t mode = source_st.st_mode & 0777;
+  std::string temporary;
+  // The folder the lookup has just seen, when it is the target's own, is reached by its
+  // descriptor rather than its path.
+  const std::string& host = to_name.str();
+  const size_t slash = host.find_last_of('/');
+  const FolderTicket& ticket = to_name.ticket();
+  const int dir = !exists && slash != std::string::npos && slash > 0 &&
+                          host.compare(0, slash, ticket.folder) == 0 &&
+                          ticket.folder.size() == slash
+                      ? SeenFolder(ticket)
+                      : -1;
+  int to = exists ? -1 : dir >= 0 ? OpenUnnamedIn(dir, mode) : OpenUnnamedBeside(host, mode);
+  const bool unnamed = to >= 0;
+  if (!unnamed) to = CreateTemporaryBeside(to_name.str(), &temporary, mode);
+  if (to < 0) {
+    close(from);
+    return false;
+  }
+  // Time and permissions are set before the file gets its name, so the name never shows a
+  // copy that looks newer or freer than its source. The mask may have taken source bits.
+  const timespec times[2] = {{0, UTIME_NOW}, LastWriteTimespec(source_st)};
+  bool ok = CopyBytes(from, to, source_st.st_size) &&
+            ((mode & CreationMask()) == 0 || fchmod(to, mode) == 0) && futimens(to, times) == 0;
+  close(from);
+  if (unnamed) {
+    // Linking never replaces: a target that someone made meanwhile stays, the copy fails.
+    ok = ok && (dir >= 0 ? LinkUnnamedIn(to, dir, host.substr(slash + 1)) : LinkUnnamed(to, host));
+    close(to);
+    if (!ok) return false;
+  } else {
+    if (close(to) != 0) ok = false;
+    // With fail_if_exists a target that appeared meanwhile is still not replaced.
+    if (ok) {
+      ok = fail_if_exists ? RenameWithoutReplacing(temporary, to_name.str())
+                          : rename(temporary.c_str(), to_name.c_str()) == 0;
+    }
+    if (!ok) {
+      unlink(temporary.c_str());
+      return false;
+    }
+  }
+  to_name.Created();
+  return true;
+}
+
+}  // namespace platform::posix
