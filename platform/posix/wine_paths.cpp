@@ -314,6 +314,15 @@ std::string CurrentDirectory() {
   return posix::WindowsPathOfHost(buffer);
 }
 
+bool CurrentDirectoryExists() {
+  std::string buffer(4096, '\0');
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return false;
+    buffer.resize(buffer.size() * 2);
+  }
+  return true;
+}
+
 std::string FullPathName(const std::string& path) {
   // The current folder is looked up only for paths that need it.
   if (posix::HasDriveAndRoot(path)) return posix::FullPathNameIn(path.substr(0, 3), path);
