@@ -154,7 +154,16 @@ std::string FullPathNameIn(const std::string& current, const std::string& path) 
     while (i < rest.size() && IsSeparator(rest[i])) ++i;
     size_t end = i;
     while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-    const std::string_view name = rest.substr(i, end - i);
+    std::string_view name = rest.substr(i, end - i);
+    // Names as Windows reads them: the last loses its trailing dots and blanks, any other
+    // one trailing dot.
+    if (name != "." && name != "..") {
+      if (end == rest.size()) {
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
+      } else if (!name.empty() && name.back() == '.') {
+        name.remove_suffix(1);
+      }
+    }
     if (name == "..") {
       if (!names.empty()) names.pop_back();
     } else if (!name.empty() && name != ".") {

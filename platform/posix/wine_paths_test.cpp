@@ -33,6 +33,10 @@ TEST(FullPathNameTest, ResolvesAgainstTheCurrentFolder) {
       {".", "C:\\Games\\FS"},
       {"sub\\..", "C:\\Games\\FS"},
       {"", "C:\\Games\\FS"},
+      // Names as Windows reads them: the last loses its trailing dots and blanks, any
+      // other one trailing dot.
+      {"Harbour. .", "C:\\Games\\FS\\Harbour"},
+      {"a..\\b.\\c .\\", "C:\\Games\\FS\\a.\\b\\c \\"},
   };
   for (const Case& c : cases) EXPECT_EQ(FullPathNameIn(current, c.path), c.full) << c.path;
 }

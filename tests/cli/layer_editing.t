@@ -85,6 +85,15 @@ sub-folder is not inserted, and the library is not saved.
    Inserting layer from Addon Scenery\No Scenery Inside...
   $ cmp before.cfg "$FSX_CFG"
 
+Other spellings of a folder in the library are that folder too: "." and ".." steps and,
+as Windows reads names, trailing dots and blanks.
+
+  $ run '-i "%a\Lake." Again -1' '-i "%a\.\Lake" Again -1' '-i "%a\..\Addon Scenery\Lake" Again -1'
+   Inserting layer from C:\FSX\Addon Scenery\Lake....
+   Inserting layer from C:\FSX\Addon Scenery\.\Lake...
+   Inserting layer from C:\FSX\Addon Scenery\..\Addon Scenery\Lake...
+  $ cmp before.cfg "$FSX_CFG"
+
 "-t" toggles an area, "-a" activates one; a Required area keeps its state. "-aa" sets every
 area below Addon Scenery, "-as" every area whose folder contains the text.
 
