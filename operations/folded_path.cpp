@@ -11,6 +11,12 @@ bool IsLiteral(std::string_view path) {
          IsDelimiter(path[3]);
 }
 
+// "\\.\C:\...": the device form of a drive path, which names the same folder as "C:\...".
+bool IsDeviceDrivePath(std::string_view path) {
+  return path.size() >= 7 && IsDelimiter(path[0]) && IsDelimiter(path[1]) && path[2] == '.' &&
+         IsDelimiter(path[3]) && path[5] == ':' && IsDelimiter(path[6]);
+}
+
 // The length of the part of |path| that names no folder: "C:", "C:\", "\", "\\server\share\"
 // or "\\.\C:\" (a device path names its device like a share).
 size_t RootLength(std::string_view path) {
@@ -41,6 +47,7 @@ std::string_view TrimName(std::string_view name, bool last) {
 
 bool NeedsFolding(std::string_view path) {
   if (IsLiteral(path)) return false;
+  if (IsDeviceDrivePath(path)) return true;
   const size_t root = RootLength(path);
   for (size_t start = root; start <= path.size();) {
     size_t end = start;
@@ -63,7 +70,7 @@ bool NeedsFolding(std::string_view path) {
 
 std::string FoldedPath(const std::string& path) {
   if (!NeedsFolding(path)) return path;
-  const std::string_view all(path);
+  const std::string_view all = IsDeviceDrivePath(path) ? std::string_view(path).substr(4) : path;
   const size_t root_length = RootLength(all);
   std::string result(all.substr(0, root_length));
   for (char& c : result) {

@@ -23,9 +23,10 @@ TEST(FoldedPath, FoldsStepsAndTrailingDotsAndBlanks) {
       {"..\\Other\\..\\..\\Harbour", "..\\..\\Harbour"},
       {"Addon Scenery\\.\\Harbour.", "Addon Scenery\\Harbour"},
       {"C:..\\Harbour", "C:..\\Harbour"},
-      // Shares and device paths keep their start; literal paths are not touched.
+      // Shares keep their start, a drive's device path is the drive path; literal paths are
+      // not touched.
       {"\\\\server\\share\\..\\Harbour.", "\\\\server\\share\\Harbour"},
-      {"\\\\.\\C:\\FSX\\.\\Harbour", "\\\\.\\C:\\FSX\\Harbour"},
+      {"\\\\.\\C:\\FSX\\.\\Harbour", "C:\\FSX\\Harbour"},
       {"\\\\?\\C:\\FSX\\.\\Harbour.", "\\\\?\\C:\\FSX\\.\\Harbour."},
       {"", ""},
   };

@@ -277,7 +277,7 @@ TEST_F(InsertLayerTest, OtherSpellingsOfAFolderAreDuplicates) {
        {temp.Path() + "Addon Scenery\\Paris.", temp.Path() + "Addon Scenery\\Paris ",
         temp.Path() + "Addon Scenery\\..\\Addon Scenery\\Paris",
         temp.Path() + "Addon Scenery\\Rome", std::string("Addon Scenery\\.\\Paris"),
-        std::string("Addon Scenery//Rome")}) {
+        std::string("Addon Scenery//Rome"), "\\\\.\\" + temp.Path() + "Addon Scenery\\Paris"}) {
     EXPECT_EQ(lib.InsertLayer(path, "again", -1), -1) << path;
   }
   EXPECT_EQ(lib.FSections.Count(), 3);

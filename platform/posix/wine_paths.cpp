@@ -132,8 +132,25 @@ std::string DriveRoot(char letter) {
 
 std::string FullPathNameIn(const std::string& current, const std::string& path) {
   if (path.empty()) return current;
+  // "\\?\C:\x" and "\\.\C:\x" are the device forms of C:\x.
+  if (path.size() >= 6 && IsSeparator(path[0]) && IsSeparator(path[1]) &&
+      (path[2] == '?' || path[2] == '.') && IsSeparator(path[3]) &&
+      HasDriveAndRoot(std::string_view(path).substr(4))) {
+    return FullPathNameIn(current, path.substr(4));
+  }
   std::string combined;
-  if (HasDrive(path)) {
+  size_t root_length = 2;  // "C:", or "\\server\share" below
+  if (path.size() > 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+    // A share: its server and share names are the root, which ".." never leaves.
+    size_t end = 2;
+    for (int names = 0; names < 2; ++names) {
+      while (end < path.size() && IsSeparator(path[end])) ++end;
+      while (end < path.size() && !IsSeparator(path[end])) ++end;
+    }
+    combined = "\\\\" + path.substr(2);
+    std::replace(combined.begin(), combined.begin() + static_cast<ptrdiff_t>(end), '/', '\\');
+    root_length = end;
+  } else if (HasDrive(path)) {
     if (HasDriveAndRoot(path)) {
       combined = path;
     } else if (HasDrive(current) && UpperLetter(current[0]) == UpperLetter(path[0])) {
@@ -147,9 +164,9 @@ std::string FullPathNameIn(const std::string& current, const std::string& path) 
     combined = current + "\\" + path;
   }
 
-  std::string result = combined.substr(0, 2);
+  std::string result = combined.substr(0, root_length);
   std::vector<std::string_view> names;
-  const std::string_view rest = std::string_view(combined).substr(2);
+  const std::string_view rest = std::string_view(combined).substr(root_length);
   for (size_t i = 0; i < rest.size();) {
     while (i < rest.size() && IsSeparator(rest[i])) ++i;
     size_t end = i;

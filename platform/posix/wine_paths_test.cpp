@@ -37,6 +37,11 @@ TEST(FullPathNameTest, ResolvesAgainstTheCurrentFolder) {
       // other one trailing dot.
       {"Harbour. .", "C:\\Games\\FS\\Harbour"},
       {"a..\\b.\\c .\\", "C:\\Games\\FS\\a.\\b\\c \\"},
+      // Shares keep their root; device forms name the drive path.
+      {"\\\\server\\share\\..\\x\\.\\y", "\\\\server\\share\\x\\y"},
+      {"//server/share", "\\\\server\\share\\"},
+      {"\\\\?\\D:\\a\\..\\b", "D:\\b"},
+      {"\\\\.\\D:\\FSX\\U2", "D:\\FSX\\U2"},
   };
   for (const Case& c : cases) EXPECT_EQ(FullPathNameIn(current, c.path), c.full) << c.path;
 }
