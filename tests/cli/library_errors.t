@@ -103,14 +103,13 @@ was; only the unfinished new file stays behind.
   > done; } > "$FSX_CFG"
   $ cp "$FSX_CFG" before.cfg
 
-(Under Wine the prefix's wineserver must not start under that limit: it writes the
-registry files when it ends.)
+(Under Wine the prefix's wineserver must not start under that limit, as it writes the
+registry files when it ends: it runs from the start of the transcript.)
 
-  $ [ "$FSL_TARGET" != windows ] || { wineserver -w; wineserver -p30 </dev/null >/dev/null 2>&1; }
   $ { (ulimit -f 2; fsl -a 3 >/dev/null 2>&1); } 2>/dev/null; echo "status $?"
   status 153
   $ cmp before.cfg "$FSX_CFG"
-  $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg$' | sed 's/[0-9]\+/N/g'
+  $ ls -A "$(dirname "$FSX_CFG")" | grep -v '^scenery.cfg$' | sed -E 's/fsl[0-9a-f]+_[0-9a-f]+/fslN_N/'
   *fslN_N.tmp (glob)
 
 The next run works on the intact library.

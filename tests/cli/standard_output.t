@@ -16,7 +16,7 @@ work: the run goes on and saves. A real write error on an existing output still 
 The program itself, its output not converted, so that nothing stands between it and the
 pipe or the closed descriptor.
 
-  $ run() { if [ "$FSL_TARGET" = windows ]; then wine "$FSL_BINARY" "$@"; else "$FSL_BINARY" "$@"; fi; }
+  $ run() { if [ "$FSL_TARGET" = windows ]; then "$FSL_WINE" "$FSL_BINARY" "$@"; else "$FSL_BINARY" "$@"; fi; }
 
 The reader takes the banner's first bytes and goes; only then does the batch go on (its
 "-p" waits for the line that is sent after the reader has gone), so every later line
