@@ -20,14 +20,16 @@ pipe or the closed descriptor.
 
 The reader takes the banner's first bytes and goes; only then does the batch go on (its
 "-p" waits for the line that is sent after the reader has gone), so every later line
-finds no reader.
+finds no reader. (Only head reads the pipe, on descriptor 3, which is closed after it;
+both ends of the pipe "go" are opened read-write, so that neither blocks, also when the
+program has died.)
 
   $ cfg '-p wait' '-t 2' '-x 0' '-ft Lake 0' > toggle.txt
   $ mkfifo go
   $ { run -b toggle.txt 0<>go 2>err.txt; echo "status $?" > status.txt; } |
-  >   { head -c 10; echo; exec 0<&-; echo > go; }
+  >   { head -c 10 <&3; exec 3<&-; echo; echo 1<>go; } 3<&0 </dev/null
    Orvik's F
-  $ while [ ! -s status.txt ]; do sleep 0.1; done; cat status.txt err.txt
+  $ cat status.txt err.txt
   status 0
   $ lake
   Active=TRUE
