@@ -23,6 +23,10 @@ std::string NamePart(const std::string& path) {
 }  // namespace
 
 TOrvikFSProgObj::TOrvikFSProgObj(const std::string& base_name) : FBaseName(base_name) {
+  // Every relative name of the run (the settings file, "-cs x.cfg", %c) resolves against
+  // the working folder: without one, nothing may be read or written anywhere else.
+  if (!platform::CurrentDirectoryExists())
+    throw EInOutError("The working folder does not exist (it was deleted)");
   // The base name carries no folder, so this is the working folder at start, which is
   // where the settings file is looked for.
   FBaseDir = FolderPart(platform::FullPathName(base_name + ".exe"));

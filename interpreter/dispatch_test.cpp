@@ -131,13 +131,13 @@ TEST_F(DispatchTest, OptionsWithoutOperationChangeNothing) {
   EXPECT_EQ(cfg_->FSections.Count(), 4);
 }
 
-TEST_F(DispatchTest, SaveConfigurationClearsTheMarkSoTheLibraryIsNotRewritten) {
+TEST_F(DispatchTest, SaveConfigurationKeepsTheMarkSoTheLibraryIsStillSaved) {
   EXPECT_EQ(RunLine("-a 2"), 0);
   EXPECT_EQ(RunLine("-cs other.cfg"), 0);
   EXPECT_TRUE(Exists("other.cfg"));
-  EXPECT_FALSE(cfg_->FModified);
+  EXPECT_TRUE(cfg_->FModified);
   prog_.SaveIfModified("");
-  EXPECT_FALSE(Exists("sim/scenery.cfg"));
+  EXPECT_TRUE(Exists("sim/scenery.cfg"));
 }
 
 TEST_F(DispatchTest, ActivateConfigurationLoadsItAndMarksTheLibraryForSaving) {

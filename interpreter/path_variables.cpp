@@ -66,8 +66,12 @@ void TFSLumaraProg::ExpandPath(std::string& path) const {
   for (int i = 0; i < count && path.find('%') != std::string::npos; ++i) {
     path = ReplaceText(path, kPathVariables[i], FPathVars.ValueFromIndex(i));
   }
-  // Joining a variable that ends in "\" with a path that begins with one doubles it.
-  if (path.find("\\\\") != std::string::npos) path = ReplaceStr(path, "\\\\", "\\");
+  // Joining a variable that ends in "\" with a path that begins with one doubles it. A
+  // leading "\\" is no such join: it starts a share ("\\server\share") or a device
+  // path ("\\?\C:\", "\\.\C:\") and is kept.
+  const size_t keep = path.compare(0, 2, "\\\\") == 0 ? 2 : 0;
+  if (path.find("\\\\", keep) != std::string::npos)
+    path = path.substr(0, keep) + ReplaceStr(path.substr(keep), "\\\\", "\\");
   if (path.find('%') != std::string::npos) path = "-1";
 }
 

@@ -48,6 +48,10 @@ TEST_F(PathVariablesTest, ExpandPath) {
       {"a\\\\b", "a\\b"},
       {"a\\\\\\b", "a\\\\b"},  // one pass: three become two
       {"a\\\\\\\\b", "a\\\\b"},
+      // A leading pair starts a share or a device path.
+      {"\\\\server\\share\\x", "\\\\server\\share\\x"},
+      {"\\\\.\\C:\\FSX\\\\U2", "\\\\.\\C:\\FSX\\U2"},
+      {"\\\\?\\%a\\U2", "\\\\?\\" + sim + "Addon Scenery\\U2"},
       {"%u\\X", "-1"},
       {"%", "-1"},
       {"100%", "-1"},

@@ -19,13 +19,37 @@ bool IsWord(std::string_view text, std::string_view lower_word) {
   return true;
 }
 
+// Where a value stands, for the report of one that cannot be converted: among 900 areas
+// the message alone tells nobody what to mend.
+struct TValuePlace {
+  const std::string& file;  // empty for a text held in memory
+  const std::string& section;
+  std::string Describe(std::string_view key) const {
+    std::string where = file.empty() ? std::string() : "file \"" + file + "\", ";
+    return where + "section [" + section + "], key " + std::string(key);
+  }
+};
+
 // True for "True"/"False" in any letter case, or a number that is not zero.
-bool ReadFlag(std::string_view text) {
+bool ReadFlag(std::string_view text, const TValuePlace& place, std::string_view key) {
   if (IsWord(text, "true")) return true;
   if (IsWord(text, "false")) return false;
   double number;
   if (TryStrToFloat(text, &number)) return number != 0;
-  throw EConvertError("'" + std::string(text) + "' is not a valid boolean value");
+  throw EConvertError("'" + std::string(text) + "' is not a valid boolean value (" +
+                      place.Describe(key) + ")");
+}
+
+// The reader ends the text at its first NUL byte. NUL bytes that only pad the end (as a
+// crash during a write can leave them) lose nothing; one with text after it would cut the
+// library short, and the next save would drop every section behind it.
+void CheckNulBytes(const std::string& text, const std::string& file_name) {
+  const size_t nul = text.find('\0');
+  if (nul == std::string::npos || text.find_first_not_of('\0', nul) == std::string::npos) return;
+  const std::string name =
+      file_name.empty() ? std::string("The library text") : "File \"" + file_name + "\"";
+  throw EFOpenError(name + " holds a NUL byte at offset " + std::to_string(nul) +
+                    " with more text after it");
 }
 
 int32_t ReadInteger(std::string_view text) { return StrToIntDef(text, -1); }
@@ -47,17 +71,19 @@ void TFSLumara::LoadFromFile(const std::string& file_name) {
   if (!file_name.empty() && platform::FileExists(file_name)) {
     text = TComfortINIFile::ReadWholeText(file_name);
   }
+  CheckNulBytes(text, file_name);
   TComfortINIValues ini(text, true);
-  LoadFromEngine(ini);
+  LoadFromEngine(ini, file_name);
 }
 
 void TFSLumara::LoadFromText(const std::string& text) {
   FSections.Clear();
+  CheckNulBytes(text, std::string());
   TComfortINIValues ini(text, true);
-  LoadFromEngine(ini);
+  LoadFromEngine(ini, std::string());
 }
 
-void TFSLumara::LoadFromEngine(const TComfortINIValues& ini) {
+void TFSLumara::LoadFromEngine(const TComfortINIValues& ini, const std::string& file_name) {
   const int count = ini.SectionCount();
   FSections.Reserve(count);
   for (int i = 0; i < count; ++i) FSections.Add(std::string(ini.SectionName(i)));
@@ -65,9 +91,10 @@ void TFSLumara::LoadFromEngine(const TComfortINIValues& ini) {
   std::string_view values[aCount];
   for (int i = 0; i < count; ++i) {
     TFSScnLayer* layer;
+    const TValuePlace place{file_name, FSections.Strings(i)};
     if (SameText(FSections.Strings(i), "General")) {
       ini.ReadValues(i, kGeneralKeys, gCount, values);
-      bool clean_on_exit = ReadFlag(values[gCleanOnExit]);
+      bool clean_on_exit = ReadFlag(values[gCleanOnExit], place, kGeneralKeys[gCleanOnExit]);
       layer =
           new TFSScnLayer(std::string(values[gTitle]), "General", std::string(values[gDescription]),
                           -1, clean_on_exit, true, std::string(), -1);
@@ -76,8 +103,8 @@ void TFSLumara::LoadFromEngine(const TComfortINIValues& ini) {
       // defaults give, so the engine's sections need no entries added for them.
       ini.ReadValues(i, kAreaKeys, aCount, values);
       int32_t number = ReadInteger(values[aLayer]);
-      bool active = ReadFlag(values[aActive]);
-      bool required = ReadFlag(values[aRequired]);
+      bool active = ReadFlag(values[aActive], place, kAreaKeys[aActive]);
+      bool required = ReadFlag(values[aRequired], place, kAreaKeys[aRequired]);
       layer = new TFSScnLayer(std::string(values[aTitle]), std::string(values[aLocal]),
                               std::string(values[aRemote]), number, active, required,
                               std::string(values[aExclude]), ReadInteger(values[aGroupNum]));

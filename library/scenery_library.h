@@ -68,7 +68,8 @@ class TFSLumara : public TObject {
 
  private:
   // Builds the library from a loaded engine (the steps shared by both loads).
-  void LoadFromEngine(const TComfortINIValues& ini);
+  // |file_name| (empty for a text in memory) is named in the report of a bad value.
+  void LoadFromEngine(const TComfortINIValues& ini, const std::string& file_name);
   // The positions of FSections in the order SortSections gives them.
   std::vector<int> NameOrder() const;
   // The text of the sections at |order|'s positions, in that order.

@@ -129,6 +129,7 @@ TEST_F(CrashSafeSave, TheReplacedFileKeepsItsPermissionBits) {
   ASSERT_EQ(chmod(tmp_.HostPath("scenery.cfg").c_str(), 0640), 0);
   TTestLumara doc;
   FillLarge(doc);
+  doc.FCfgFileName = target_;
   doc.SaveToFile(target_);
   struct stat st {};
   ASSERT_EQ(stat(tmp_.HostPath("scenery.cfg").c_str(), &st), 0);

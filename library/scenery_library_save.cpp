@@ -139,7 +139,9 @@ void TFSLumara::SaveToFile(const std::string& file_name) {
   // leaves the old library in place.
   std::string error;
   const bool written = platform::ReplaceFileContents(target, text, &error);
-  if (written) FModified = false;
+  // Only the library's own file takes the changes in: a copy written elsewhere ("-cs")
+  // leaves them still to be saved.
+  if (written && SameText(target, FCfgFileName)) FModified = false;
   // What a killed save of the library left beside it goes with the next good one.
   if (written && file_name.empty()) platform::RemoveStaleTemporaryFiles(target);
   try {

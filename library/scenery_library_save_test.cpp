@@ -204,7 +204,8 @@ TEST_F(ScenerySave, SavedTextLoadsToTheSameRecords) {
   EXPECT_EQ(again.FMaxAreaNumber, 3);
 }
 
-TEST_F(ScenerySave, SavingElsewhereClearsTheMarkAndLeavesTheLibraryFile) {
+// The copy does not hold the changes for the library's own file: they are still to be saved.
+TEST_F(ScenerySave, SavingElsewhereKeepsTheMarkAndLeavesTheLibraryFile) {
   const std::string original = CfgText({"[General]", "Title=G", "Description=", "Clean_on_Exit=1"});
   doc_.LoadFromFile(WriteIn(tmp_, "scenery.cfg", original));
   doc_.FCfgFileName = tmp_.WinPath("scenery.cfg");
@@ -212,7 +213,7 @@ TEST_F(ScenerySave, SavingElsewhereClearsTheMarkAndLeavesTheLibraryFile) {
   doc_.FModified = true;
 
   doc_.SaveToFile(tmp_.WinPath("other.cfg"));
-  EXPECT_FALSE(doc_.FModified);
+  EXPECT_TRUE(doc_.FModified);
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), original);
   EXPECT_EQ(ReadBytes(tmp_.WinPath("other.cfg")),
             CfgText({"[General]", "Title=Changed", "Description=", "Clean_on_Exit=TRUE", ""}));

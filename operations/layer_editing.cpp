@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
+#include "operations/folded_path.h"
 #include "operations/relative_path.h"
 #include "operations/tessaro.h"
 #include "platform/file_system.h"
@@ -13,10 +15,20 @@
 namespace {
 
 constexpr int kMaxSections = 1000;
+// Section names hold three digits: "Area.1000" reads back as area 100.
+constexpr int32_t kMaxAreaNumber = 999;
 constexpr std::string_view kAddonScenery = "Addon Scenery\\";
 
 bool HasSceneryFolder(const std::string& path) {
   return platform::DirectoryExists(IncludeTrailingDelimiter(path) + "scenery");
+}
+
+// The area number the section name |name| ("Area.nnn") stands for, read as the load reads
+// it; -1 for none.
+int32_t AreaNumberOf(const std::string& name) {
+  int32_t number;
+  if (name.size() <= 5 || !TryStrToInt(std::string_view(name).substr(5, 3), &number)) return -1;
+  return number;
 }
 
 }  // namespace
@@ -82,33 +94,63 @@ void TFsTessaro::MoveLayerUp(int32_t layer) {
   FModified = true;
 }
 
+int TFsTessaro::IndexOfFolder(const std::string& folded) const {
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (!IsArea(i)) continue;
+    const std::string& stored = Layer(i)->FLocal;
+    if (NeedsFolding(stored) ? SameText(ExcludeTrailingDelimiter(FoldedPath(stored)), folded)
+                             : SameText(stored, folded))
+      return i;
+  }
+  return -1;
+}
+
+int32_t TFsTessaro::FreeAreaNumber() const {
+  if (FMaxAreaNumber < kMaxAreaNumber) return FMaxAreaNumber + 1;
+  std::vector<bool> taken(kMaxAreaNumber + 1);
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (!IsArea(i)) continue;
+    const int32_t number = AreaNumberOf(FSections.Strings(i));
+    if (number >= 1 && number <= kMaxAreaNumber) taken[number] = true;
+  }
+  for (int32_t number = 1; number <= kMaxAreaNumber; ++number) {
+    if (!taken[number]) return number;
+  }
+  return -1;
+}
+
 int32_t TFsTessaro::InsertLayer(const std::string& path, const std::string& title, int32_t layer) {
-  const std::string local = ExcludeTrailingDelimiter(RelativeToFolder(FSimFolder, path));
-  if (FSections.Count() >= kMaxSections || local.empty() || IndexOfLocal(local) >= 0) return -1;
+  // One folder has many spellings ("Harbour.", ".\Harbour"): the folded one is compared
+  // and stored.
+  const std::string local =
+      ExcludeTrailingDelimiter(RelativeToFolder(FSimFolder, FoldedPath(path)));
+  if (FSections.Count() >= kMaxSections || local.empty() || IndexOfFolder(local) >= 0) return -1;
   if (!HasSceneryFolder(local) && !(IsRelativePath(local) && HasSceneryFolder(FSimFolder + local)))
     return -1;
   // An area with a layer number below 1 is saved without its keys, and the next load of
   // scenery.cfg fails on it.
   if (layer != -1 && layer < 1) return -1;
+  const int32_t area_number = FreeAreaNumber();
+  if (area_number < 0) return -1;
 
   int position = FSections.Count();
-  int32_t number = layer;
+  int64_t number = layer;
   if (layer != -1) {
     const int holder = IndexOfLayer(layer);
     if (holder >= 0) position = holder;
   } else {
-    number = FSections.Count() >= 2 ? Layer(FSections.Count() - 1)->FLayer + 1 : 1;
-    if (number < 1) return -1;
+    number = FSections.Count() >= 2 ? int64_t{Layer(FSections.Count() - 1)->FLayer} + 1 : 1;
+    if (number < 1 || number > INT32_MAX) return -1;
   }
-  ShiftLayerNumbers(1, number);
+  if (!ShiftLayerNumbers(1, static_cast<int32_t>(number))) return -1;
 
   const std::string area_title = SameText(title, local) ? TitleFromPath(title) : title;
-  auto* area =
-      new TFSScnLayer(area_title, local, std::string(), number, true, false, std::string(), -1);
-  FSections.Insert(position, AreaSectionName(NextAreaNumber()), area);
-  ++FMaxAreaNumber;
+  auto* area = new TFSScnLayer(area_title, local, std::string(), static_cast<int32_t>(number), true,
+                               false, std::string(), -1);
+  FSections.Insert(position, AreaSectionName(area_number), area);
+  FMaxAreaNumber = std::max(FMaxAreaNumber, area_number);
   FModified = true;
-  return number;
+  return static_cast<int32_t>(number);
 }
 
 bool TFsTessaro::DeleteLayer(int32_t layer) {

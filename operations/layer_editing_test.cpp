@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,51 @@ TEST_F(InsertLayerTest, AreaNumberGivenBackByADeleteIsUsedAgain) {
   EXPECT_EQ(lib.FMaxAreaNumber, 2);
   ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 3);
   EXPECT_EQ(lib.FSections.Strings(3), "Area.003");
+}
+
+// No insert may wrap a layer number at the top of the 32-bit range.
+TEST_F(InsertLayerTest, ALayerNumberThatWouldPassTheRangeIsRejected) {
+  lib.Add(1, 1, "Scenery\\World");
+  lib.Add(2, INT32_MAX, "Addon Scenery\\Top");
+  lib.FModified = false;
+  const std::string before = lib.Describe();
+  for (int32_t layer : {-1, 5, INT32_MAX}) {
+    EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", layer), -1) << layer;
+  }
+  EXPECT_EQ(lib.Describe(), before);
+  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.FMaxAreaNumber, 2);
+  // Below the top, with nobody at or above the number that would have to move past it.
+  lib.Layer(2)->FLayer = INT32_MAX - 1;
+  EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), INT32_MAX);
+}
+
+// Section names hold three digits: past Area.999 a new area takes the lowest free number.
+TEST_F(InsertLayerTest, PastAreaNineHundredNinetyNineTheLowestFreeNumberIsTaken) {
+  lib.Add(1, 1, "Scenery\\World");
+  lib.Add(3, 2, "Scenery\\Three");
+  lib.Add(999, 3, "Scenery\\Last");
+  ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 4);
+  EXPECT_EQ(lib.FSections.Strings(4), "Area.002");
+  ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Rome", "Rome", 1), 1);
+  EXPECT_EQ(lib.FSections.Strings(1), "Area.004");
+  EXPECT_EQ(lib.FMaxAreaNumber, 999);
+}
+
+// One folder spelt several ways is one folder: only the first spelling is inserted, and
+// what is stored is the folded form.
+TEST_F(InsertLayerTest, OtherSpellingsOfAFolderAreDuplicates) {
+  ASSERT_EQ(lib.InsertLayer(temp.Path() + "Addon Scenery\\.\\Paris.\\", "Paris", -1), 1);
+  EXPECT_EQ(lib.Layer(1)->FLocal, "Addon Scenery\\Paris");
+  lib.Add(7, 2, "Addon Scenery\\.\\Rome ");  // as a hand-edited library may hold it
+  for (const std::string& path :
+       {temp.Path() + "Addon Scenery\\Paris.", temp.Path() + "Addon Scenery\\Paris ",
+        temp.Path() + "Addon Scenery\\..\\Addon Scenery\\Paris",
+        temp.Path() + "Addon Scenery\\Rome", std::string("Addon Scenery\\.\\Paris"),
+        std::string("Addon Scenery//Rome"), "\\\\.\\" + temp.Path() + "Addon Scenery\\Paris"}) {
+    EXPECT_EQ(lib.InsertLayer(path, "again", -1), -1) << path;
+  }
+  EXPECT_EQ(lib.FSections.Count(), 3);
 }
 
 TEST_F(InsertLayerTest, ABatchUpToTheLimitIsFast) {

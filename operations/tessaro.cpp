@@ -1,6 +1,7 @@
 // The configurator itself and the routines its operations share.
 #include "operations/tessaro.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "frame/ansi_text.h"
@@ -18,8 +19,15 @@ std::string TFsTessaro::AreaSectionName(int32_t area_number) {
   return std::string("Area.") + digits;
 }
 
-void TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
-  if (mode != 0 && mode != 1) return;
+bool TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
+  if (mode != 0 && mode != 1) return false;
+  // Closing a gap lowers only numbers above |layer|, which cannot pass the range; opening
+  // one must not push the highest number past it.
+  if (mode == 1) {
+    for (int i = 0; i < FSections.Count(); ++i) {
+      if (IsArea(i) && Layer(i)->FLayer >= layer && Layer(i)->FLayer == INT32_MAX) return false;
+    }
+  }
   for (int i = 0; i < FSections.Count(); ++i) {
     if (!IsArea(i)) continue;
     TFSScnLayer* area = Layer(i);
@@ -29,6 +37,7 @@ void TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
       ++area->FLayer;
     }
   }
+  return true;
 }
 
 void TFsTessaro::RemoveArea(int index) {

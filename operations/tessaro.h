@@ -16,9 +16,15 @@ class TFsTessaro : public TFSLumara {
              const std::function<void(const std::string&)>& before_load = nullptr);
 
   static std::string AreaSectionName(int32_t area_number);
-  int32_t NextAreaNumber() const { return FMaxAreaNumber + 1; }
-  // Mode 0 closes a gap above |layer|, mode 1 opens one at |layer|.
-  void ShiftLayerNumbers(int mode, int32_t layer);
+  // The area number a new area takes: the next one, or past 999 the lowest free one;
+  // -1 when none is free.
+  int32_t FreeAreaNumber() const;
+  // Mode 0 closes a gap above |layer|, mode 1 opens one at |layer|. False, and nothing
+  // changes, when a layer number would pass the 32-bit range.
+  bool ShiftLayerNumbers(int mode, int32_t layer);
+  // The area whose folder is |folded| (a FoldedPath without trailing delimiter), however
+  // its stored folder is spelt; -1 for none.
+  int IndexOfFolder(const std::string& folded) const;
   // Frees the area at |index| and deletes its entry, giving its area number back when it
   // was the highest, and closes the gap its layer leaves. Sets FModified.
   void RemoveArea(int index);

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Records the standard output handle and the console window (which may be absent).
+// Records the standard output handle and the console window (which may be absent). On
+// POSIX it also ignores SIGPIPE and points closed standard streams at /dev/null.
 void InitConsole();
 
 // Hides the console window when it belongs to this process alone (an installer or the
@@ -27,6 +28,7 @@ std::string ToConsoleCodePage(const std::string& ansi);
 const char* ConsoleLineEnd();
 
 // Writes bytes to standard output as they are and flushes them. False on an output error.
+// A process that has no standard output at all discards the bytes, and the write succeeds.
 bool WriteStdout(const std::string& bytes);
 
 // Writes bytes to standard error as they are.

@@ -35,6 +35,9 @@ struct DirEntry {
 // The current folder as a full path without a trailing delimiter ("C:\Games", "Z:\home\u").
 std::string CurrentDirectory();
 
+// True when the current folder exists (a folder deleted under a running process does not).
+bool CurrentDirectoryExists();
+
 // |path| resolved against the current folder, with "." and ".." steps folded and "/"
 // turned into "\". A trailing delimiter is kept.
 std::string FullPathName(const std::string& path);

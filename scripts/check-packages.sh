@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the packages of the given build folders with CPack and checks what they hold:
-#   scripts/check-packages.sh [BUILD_DIR...]   (default: build/native build/windows build/windows32)
+#   scripts/check-packages.sh [BUILD_DIR...]
+#       (default: build/release build/windows build/windows32)
 # A Linux build makes a .tar.gz and a .deb: both must hold exactly the program, the man page,
 # the manual, the README and the licence; the .deb must carry its control fields, unpack with
-# dpkg -x and its program must show the package's version in its banner. A Windows build
-# makes a .zip with fslumara.exe, the manual, the README and the licence: the 64-bit build
+# dpkg -x and its program must show the package's version in its banner. The packaged
+# program must be stripped and optimised: the debug information the build kept apart for it
+# (fslumara.debug, the release preset's, with the same build id) names the optimisation
+# level it was compiled with, which must not be -O0. A Windows build makes a .zip with
+# fslumara.exe, the manual, the README and the licence: the 64-bit build
 # fslumara-VERSION-win64.zip, the 32-bit one fslumara-VERSION-win32.zip.
 # Without arguments a missing build/windows is skipped, except with CI=true.
 set -euo pipefail
@@ -62,6 +66,7 @@ share/man/man1/fslumara.1'
     fail "$deb: the manual is not docs/manual.md"
   cmp -s "$tmp/root/usr/share/man/man1/fslumara.1" docs/fslumara.1 ||
     fail "$deb: the man page is not docs/fslumara.1"
+  check_optimised "$dir" "$deb" "$tmp/root/usr/bin/fslumara"
   mkdir "$tmp/prefix" "$tmp/work"
   local banner
   banner=$(cd "$tmp/work" && WINEPREFIX="$tmp/prefix" "$tmp/root/usr/bin/fslumara" </dev/null | sed -n 1p)
@@ -70,6 +75,33 @@ share/man/man1/fslumara.1'
     *) fail "$deb: the program's banner does not show version $version: $banner" ;;
   esac
   rm -rf "$tmp"
+}
+
+build_id() { readelf -n "$1" 2>/dev/null | sed -n 's/.*Build ID: //p'; }
+
+# check_optimised DIR PACKAGE PROGRAM: the packaged PROGRAM is stripped, and the debug
+# information DIR kept apart for it shows an optimised compilation.
+check_optimised() {
+  local dir=$1 package=$2 program=$3 debug producer level
+  if readelf -S "$program" 2>/dev/null | grep -q '\.debug_info'; then
+    fail "$package: the program carries its debug information (not stripped)"
+  fi
+  debug=$(find "$dir" -maxdepth 2 -name fslumara.debug | head -1)
+  if [ -z "$debug" ]; then
+    fail "$package: $dir kept no fslumara.debug, so how the program was compiled is unknown (build the release preset)"
+    return
+  fi
+  if [ -z "$(build_id "$program")" ] || [ "$(build_id "$program")" != "$(build_id "$debug")" ]; then
+    fail "$package: $debug is not the packaged program's debug information"
+    return
+  fi
+  # "GNU C++20 12.2.0 -mtune=generic -march=x86-64 -g -O2 ...": the last -O counts.
+  producer=$(readelf --debug-dump=info "$debug" 2>/dev/null | grep -m1 'DW_AT_producer' || true)
+  level=$(grep -o -- ' -O[0-9a-z]*' <<<"$producer" | tail -1 | tr -d ' ' || true)
+  case $level in
+    -O | -O[1-9] | -Os | -Oz | -Ofast) ;;
+    *) fail "$package: the program is not optimised (${level:-no -O option}: $producer)" ;;
+  esac
 }
 
 check_windows() {
@@ -119,7 +151,7 @@ check_build() {
 if [ $# -gt 0 ]; then
   for dir in "$@"; do check_build "$dir"; done
 else
-  check_build build/native
+  check_build build/release
   if [ -f build/windows/CPackConfig.cmake ]; then
     check_build build/windows
   elif [ "${CI:-}" = true ]; then

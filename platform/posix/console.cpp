@@ -1,7 +1,9 @@
 // The console of the POSIX build: UTF-8 text on the standard streams, no window of its own.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "platform/console.h"
@@ -41,7 +43,22 @@ bool FillInput() {
 
 }  // namespace
 
-void InitConsole() {}
+void InitConsole() {
+  // A reader of the output that goes away must make the writes fail, not end the process:
+  // the output operations carry on without it and the run still saves.
+  std::signal(SIGPIPE, SIG_IGN);
+  // A standard stream closed by the starter would be taken by the next file opened, and
+  // the output would go into that file: such a stream is pointed at /dev/null instead, so
+  // its output is discarded and the run does its work.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null_fd >= 0 && null_fd != fd) {
+      dup2(null_fd, fd);
+      close(null_fd);
+    }
+  }
+}
 
 bool HideConsoleWindow() { return false; }
 

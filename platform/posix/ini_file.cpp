@@ -105,6 +105,11 @@ bool IniReadString(const std::string& file, const std::string& section, const st
   if (!place.key_found) return false;
   *value = Trim(ini.Ansi(
       std::string_view(ini.text()).substr(place.value_begin, place.line_end - place.value_begin)));
+  // As the Windows profile reader: one pair of matching quotes around the value goes.
+  if (value->size() >= 2 && (value->front() == '"' || value->front() == '\'') &&
+      value->back() == value->front()) {
+    *value = value->substr(1, value->size() - 2);
+  }
   return true;
 }
 

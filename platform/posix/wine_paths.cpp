@@ -145,8 +145,25 @@ std::string DriveRoot(char letter) {
 
 std::string FullPathNameIn(const std::string& current, const std::string& path) {
   if (path.empty()) return current;
+  // "\\?\C:\x" and "\\.\C:\x" are the device forms of C:\x.
+  if (path.size() >= 6 && IsSeparator(path[0]) && IsSeparator(path[1]) &&
+      (path[2] == '?' || path[2] == '.') && IsSeparator(path[3]) &&
+      HasDriveAndRoot(std::string_view(path).substr(4))) {
+    return FullPathNameIn(current, path.substr(4));
+  }
   std::string combined;
-  if (HasDrive(path)) {
+  size_t root_length = 2;  // "C:", or "\\server\share" below
+  if (path.size() > 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+    // A share: its server and share names are the root, which ".." never leaves.
+    size_t end = 2;
+    for (int names = 0; names < 2; ++names) {
+      while (end < path.size() && IsSeparator(path[end])) ++end;
+      while (end < path.size() && !IsSeparator(path[end])) ++end;
+    }
+    combined = "\\\\" + path.substr(2);
+    std::replace(combined.begin(), combined.begin() + static_cast<ptrdiff_t>(end), '/', '\\');
+    root_length = end;
+  } else if (HasDrive(path)) {
     if (HasDriveAndRoot(path)) {
       combined = path;
     } else if (HasDrive(current) && UpperLetter(current[0]) == UpperLetter(path[0])) {
@@ -160,14 +177,23 @@ std::string FullPathNameIn(const std::string& current, const std::string& path) 
     combined = current + "\\" + path;
   }
 
-  std::string result = combined.substr(0, 2);
+  std::string result = combined.substr(0, root_length);
   std::vector<std::string_view> names;
-  const std::string_view rest = std::string_view(combined).substr(2);
+  const std::string_view rest = std::string_view(combined).substr(root_length);
   for (size_t i = 0; i < rest.size();) {
     while (i < rest.size() && IsSeparator(rest[i])) ++i;
     size_t end = i;
     while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-    const std::string_view name = rest.substr(i, end - i);
+    std::string_view name = rest.substr(i, end - i);
+    // Names as Windows reads them: the last loses its trailing dots and blanks, any other
+    // one trailing dot.
+    if (name != "." && name != "..") {
+      if (end == rest.size()) {
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
+      } else if (!name.empty() && name.back() == '.') {
+        name.remove_suffix(1);
+      }
+    }
     if (name == "..") {
       if (!names.empty()) names.pop_back();
     } else if (!name.empty() && name != ".") {
@@ -325,6 +351,15 @@ std::string CurrentDirectory() {
   }
   buffer.resize(buffer.find('\0'));
   return posix::WindowsPathOfHost(buffer);
+}
+
+bool CurrentDirectoryExists() {
+  std::string buffer(4096, '\0');
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return false;
+    buffer.resize(buffer.size() * 2);
+  }
+  return true;
 }
 
 std::string FullPathName(const std::string& path) {

@@ -29,7 +29,8 @@ std::string DriveRoot(char letter);
 
 // |path| resolved against |current| (a full path such as "C:\Games"): "/" becomes "\",
 // repeated separators count as one, "." and ".." steps are folded; a trailing delimiter
-// is kept.
+// is kept. "\\server\share\..." keeps its share as the root (no drive maps it, so
+// nothing is found there); "\\?\C:\..." and "\\.\C:\..." are C:\....
 std::string FullPathNameIn(const std::string& current, const std::string& path);
 
 // The Windows path of an absolute host path: on the drive whose folder is the longest

@@ -33,6 +33,15 @@ TEST(FullPathNameTest, ResolvesAgainstTheCurrentFolder) {
       {".", "C:\\Games\\FS"},
       {"sub\\..", "C:\\Games\\FS"},
       {"", "C:\\Games\\FS"},
+      // Names as Windows reads them: the last loses its trailing dots and blanks, any
+      // other one trailing dot.
+      {"Harbour. .", "C:\\Games\\FS\\Harbour"},
+      {"a..\\b.\\c .\\", "C:\\Games\\FS\\a.\\b\\c \\"},
+      // Shares keep their root; device forms name the drive path.
+      {"\\\\server\\share\\..\\x\\.\\y", "\\\\server\\share\\x\\y"},
+      {"//server/share", "\\\\server\\share\\"},
+      {"\\\\?\\D:\\a\\..\\b", "D:\\b"},
+      {"\\\\.\\D:\\FSX\\U2", "D:\\FSX\\U2"},
   };
   for (const Case& c : cases) EXPECT_EQ(FullPathNameIn(current, c.path), c.full) << c.path;
 }

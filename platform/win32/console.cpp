@@ -20,8 +20,10 @@ bool g_have_visible_rect = false;
 
 HANDLE OutputHandle() { return g_initialised ? g_output : GetStdHandle(STD_OUTPUT_HANDLE); }
 
+bool IsNoHandle(HANDLE handle) { return handle == nullptr || handle == INVALID_HANDLE_VALUE; }
+
 bool WriteAll(HANDLE handle, const std::string& bytes) {
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  if (IsNoHandle(handle)) return false;
   size_t done = 0;
   while (done < bytes.size()) {
     DWORD part = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
@@ -74,8 +76,17 @@ std::string ToConsoleCodePage(const std::string& ansi) {
 
 const char* ConsoleLineEnd() { return "\r\n"; }
 
-// WriteFile is unbuffered, so a successful write is already flushed.
-bool WriteStdout(const std::string& bytes) { return WriteAll(OutputHandle(), bytes); }
+// WriteFile is unbuffered, so a successful write is already flushed. A process started
+// without any standard output (detached, or by a starter that gave it none; under Wine a
+// closed descriptor gives a handle that is no handle) has nobody to tell: its output is
+// discarded. Only a failing write to a real output (a full disk, a pipe without reader)
+// is an error.
+bool WriteStdout(const std::string& bytes) {
+  const HANDLE output = OutputHandle();
+  if (IsNoHandle(output)) return true;
+  if (WriteAll(output, bytes)) return true;
+  return GetLastError() == ERROR_INVALID_HANDLE;
+}
 
 void WriteStderr(const std::string& bytes) { WriteAll(GetStdHandle(STD_ERROR_HANDLE), bytes); }
 

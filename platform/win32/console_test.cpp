@@ -169,5 +169,33 @@ TEST(Win32ConsoleWindow, AnOwnConsoleIsHiddenAndShownAgainForARead) {
   EXPECT_EQ(met, "hidden=1 visible=0 read=1 line=ok visible=1");
 }
 
+// No output at all is no error (the bytes are discarded); a real output that fails is one.
+TEST(Win32Console, MissingOutputDiscardsButAFailingOutputIsAnError) {
+  HANDLE saved_out = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE lost_read, lost_write;
+  ASSERT_TRUE(CreatePipe(&lost_read, &lost_write, nullptr, 0));
+  CloseHandle(lost_read);  // a pipe whose reader has gone
+  HANDLE closed_read, closed_write;
+  ASSERT_TRUE(CreatePipe(&closed_read, &closed_write, nullptr, 0));
+  CloseHandle(closed_read);
+  CloseHandle(closed_write);  // a handle value that names nothing any more
+  const struct {
+    HANDLE handle;
+    bool written;
+  } cases[] = {
+      {nullptr, true},
+      {INVALID_HANDLE_VALUE, true},
+      {closed_write, true},
+      {lost_write, false},
+  };
+  for (const auto& c : cases) {
+    SetStdHandle(STD_OUTPUT_HANDLE, c.handle);
+    const bool written = WriteStdout("lost");
+    SetStdHandle(STD_OUTPUT_HANDLE, saved_out);
+    EXPECT_EQ(written, c.written) << c.handle;
+  }
+  CloseHandle(lost_write);
+}
+
 }  // namespace
 }  // namespace platform

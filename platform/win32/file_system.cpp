@@ -39,6 +39,13 @@ std::string CurrentDirectory() {
   return dir;
 }
 
+bool CurrentDirectoryExists() {
+  const std::string dir = CurrentDirectory();
+  if (dir.empty()) return false;
+  const DWORD attributes = Attributes(dir + "\\");
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 std::string FullPathName(const std::string& path) {
   if (path.empty()) return CurrentDirectory();
   std::string full(MAX_PATH, '\0');

@@ -103,23 +103,26 @@ changes of the earlier lines are not written.
   
    Activating layer 2...
    Activating configuration from file broken.cfg...
-  Exception EConvertError: 'maybe' is not a valid boolean value
+  Exception EConvertError: 'maybe' is not a valid boolean value (file "broken.cfg", section [General], key Clean_on_Exit)
   [1]
   $ cmp before.cfg "$FSX_CFG"
 
-"-cs" writes the changed library to its own file and clears the mark, so the end of the
-batch leaves the library's file alone, unless a later line changes the library again.
+"-cs" writes the library to its own file and leaves the modified mark as it was: a change
+made before it is still saved to the library's file at the end of the batch.
 
   $ cfg '-a 2' '-cs saved.cfg' > saveas.txt
   $ fsl -b saveas.txt | tail -2
    Activating layer 2...
    Saving configuration to file saved.cfg...
-  $ cmp before.cfg "$FSX_CFG"
   $ grep -c 'Active=TRUE' saved.cfg
   2
-  $ cfg '-a 2' '-cs saved.cfg' '-s' > saveas.txt
-  $ fsl -b saveas.txt >/dev/null
   $ cmp saved.cfg "$FSX_CFG"
+  $ cp before.cfg "$FSX_CFG"
+  $ cfg '-t 2' '-cs backup.cfg' > toggle.txt
+  $ fsl -b toggle.txt >/dev/null
+  $ layers
+  1 World TRUE
+  2 Lake TRUE
 
 "-p" shows its text in a batch file, then waits for a line on standard input.
 

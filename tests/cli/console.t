@@ -70,7 +70,7 @@ and the change of the first is already in the library.
    Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
    >  Activating layer 2...
    >  Activating configuration from file broken.cfg...
-  Exception EConvertError: 'maybe' is not a valid boolean value
+  Exception EConvertError: 'maybe' is not a valid boolean value (file "broken.cfg", section [General], key Clean_on_Exit)
   [1]
   $ grep -c 'Active=TRUE' "$FSX_CFG"
   2

@@ -45,6 +45,16 @@ anything else, with status 0; "ForceVersion" may be written in hexadecimal and i
   $ grep -c '^LastRun=' fslumara.ini
   1
 
+A value inside one pair of matching quotes is read without them, as the Windows profile
+reader reads it; other quotes stay, and the value is no number.
+
+  $ for v in '"9"' "'9'" '"10"' '"9'"'"; do printf '[Main]\r\nForceVersion=%s\r\n' "$v" > fslumara.ini; fsl -s | grep -c Error; done
+  1
+  1
+  0
+  0
+  [1]
+
 The settings file is the one of the current folder, not the program's.
 
   $ mkdir elsewhere && cd elsewhere && cp ../show.txt .

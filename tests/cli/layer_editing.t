@@ -85,6 +85,15 @@ sub-folder is not inserted, and the library is not saved.
    Inserting layer from Addon Scenery\No Scenery Inside...
   $ cmp before.cfg "$FSX_CFG"
 
+Other spellings of a folder in the library are that folder too: "." and ".." steps and,
+as Windows reads names, trailing dots and blanks.
+
+  $ run '-i "%a\Lake." Again -1' '-i "%a\.\Lake" Again -1' '-i "%a\..\Addon Scenery\Lake" Again -1'
+   Inserting layer from C:\FSX\Addon Scenery\Lake....
+   Inserting layer from C:\FSX\Addon Scenery\.\Lake...
+   Inserting layer from C:\FSX\Addon Scenery\..\Addon Scenery\Lake...
+  $ cmp before.cfg "$FSX_CFG"
+
 "-t" toggles an area, "-a" activates one; a Required area keeps its state. "-aa" sets every
 area below Addon Scenery, "-as" every area whose folder contains the text.
 
@@ -139,3 +148,30 @@ The same commands work on the command line, without progress lines.
   1 [Area.006] Lake TRUE
   2 [Area.001] World TRUE
   3 [Area.005] Europe\Paris TRUE
+
+No insert wraps a layer number at the end of the 32-bit range: with the top area at
+2147483647, neither a new last area nor one that would push it up is added.
+
+  $ { library; area 009 Top 'Addon Scenery\New Field' 2147483647; } > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+  $ run '-i "Addon Scenery\Europe\Paris" Paris -1' '-i "Addon Scenery\Europe\Paris" Paris 5'
+   Inserting layer from Addon Scenery\Europe\Paris...
+   Inserting layer from Addon Scenery\Europe\Paris...
+  $ cmp before.cfg "$FSX_CFG"
+
+The area number after 999 would be written as Area.1000, which reads back as area 100: a
+new area takes the lowest free number instead.
+
+  $ { library; area 999 Top 'Addon Scenery\New Field' 9; } > "$FSX_CFG"
+  $ sim_folders "$FSX_DIR" 'Addon Scenery\Harbour'
+  $ run '-i "Addon Scenery\Europe\Paris" Paris -1' '-i "Addon Scenery\Harbour" Harbour 3'
+   Inserting layer from Addon Scenery\Europe\Paris...
+   Inserting layer from Addon Scenery\Harbour...
+  $ layers
+  1 [Area.001] World TRUE
+  2 [Area.002] Lake FALSE
+  3 [Area.004] Harbour TRUE
+  6 [Area.005] Hill TRUE
+  8 [Area.007] Bay FALSE
+  10 [Area.999] Top TRUE
+  11 [Area.003] Paris TRUE

@@ -20,7 +20,7 @@ the load fails. Standard output has the banner only.
    Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
   [1]
   $ cat err.txt
-  Exception EConvertError: 'yes' is not a valid boolean value
+  Exception EConvertError: 'yes' is not a valid boolean value (file "C:\ProgramData\Microsoft\FSX\scenery.cfg", section [Area.002], key Active)
   $ cmp before.cfg "$FSX_CFG"
 
   $ library '[Scenery]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' 'Required=FALSE' > "$FSX_CFG"
@@ -46,9 +46,32 @@ The same for a configuration activated with "-ca": the library is not rewritten.
   $ library '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' > broken.cfg
   $ fsl -ca broken.cfg
    Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
-  Exception EConvertError: '' is not a valid boolean value
+  Exception EConvertError: '' is not a valid boolean value (file "broken.cfg", section [Area.002], key Required)
   [1]
   $ cmp before.cfg "$FSX_CFG"
+
+A NUL byte with more text after it would end the library there, and the next save would
+drop every section behind it: the load fails, naming the file and the byte's offset.
+NUL bytes that only pad the end of the file, as a crash can leave them, are ignored.
+
+  $ { library; printf '\0'; cfg '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' 'Required=FALSE'; } > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
+  $ fsl -a 1
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+  Exception EFOpenError: File "C:\ProgramData\Microsoft\FSX\scenery.cfg" holds a NUL byte at offset 155 with more text after it
+  [1]
+  $ cmp before.cfg "$FSX_CFG"
+  $ { library '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' 'Required=FALSE'; head -c 300 /dev/zero; } > "$FSX_CFG"
+  $ fsl -t 2 >/dev/null
+  $ tr -d '\0' < "$FSX_CFG" | cmp - "$FSX_CFG"
+  $ show "$FSX_CFG" | grep -A4 'Title=Lake'
+  Title=Lake
+  Local=Addon Scenery\Lake
+  Layer=2
+  Active=FALSE
+  Required=FALSE
+  $ library > "$FSX_CFG"
+  $ cp "$FSX_CFG" before.cfg
 
 A library file that is read-only cannot be saved: the command that changed it fails, and
 nothing is left beside the file.
@@ -81,10 +104,9 @@ was; only the unfinished new file stays behind.
   > done; } > "$FSX_CFG"
   $ cp "$FSX_CFG" before.cfg
 
-(Under Wine the prefix's wineserver must not start under that limit: it writes the
-registry files when it ends.)
+(Under Wine the prefix's wineserver must not start under that limit, as it writes the
+registry files when it ends: it runs from the start of the transcript.)
 
-  $ [ "$FSL_TARGET" != windows ] || { wineserver -w; wineserver -p30 </dev/null >/dev/null 2>&1; }
   $ { (ulimit -f 2; fsl -a 3 >/dev/null 2>&1); } 2>/dev/null; echo "status $?"
   status 153
   $ cmp before.cfg "$FSX_CFG"

@@ -107,3 +107,16 @@ A text argument of "-p" is expanded too: an unresolved one is shown as -1.
   
    C:\FSX\Addon Scenery\ and C:\FSX\
    -1
+
+A leading "\\" is kept when doubled delimiters are reduced: it starts a share or a device
+path. A copy to a device path lands in that drive's folder, not in a folder named "C:".
+
+  $ cfg '-p "\\server\share\%a"' > share.txt
+  $ fsl -b share.txt </dev/null | tail -1
+   \\server\share\C:\FSX\Addon Scenery\
+  $ mkdir -p Field/scenery && echo a > Field/scenery/a.bgl
+  $ fsl -c Field '\\.\C:\FSX\Addon Scenery\U2' 0 | tail -n +2
+  .
+  $ command find "$WINEPREFIX/drive_c" -name a.bgl | sed "s|^$WINEPREFIX/||" | sort
+  drive_c/FSX/Addon Scenery/U2/scenery/a.bgl
+  drive_c/Work/Field/scenery/a.bgl

@@ -18,15 +18,21 @@ _fsl_stop_wine() {
 }
 trap _fsl_stop_wine EXIT
 
-# Debian's "wine" takes the 32-bit loader once wine32 is installed; that one starts a 64-bit
-# program as a process of its own and loses the status of a signal that ends it. A 64-bit
-# program (PE32+) is therefore run by the 64-bit loader itself.
-_fsl_wine=wine
-if [ "$FSL_TARGET" = windows ] && [ -x /usr/lib/wine/wine64 ]; then
+# The Wine loader of the program under test. "wine" prefers the 32-bit loader when it is
+# installed, and that starts a 64-bit program as a process of its own through start.exe,
+# which loses the exit status when a signal ends the program: a 64-bit program gets the
+# 64-bit loader itself.
+FSL_WINE=wine
+if [ "$FSL_TARGET" = windows ] && [ -f "${FSL_BINARY:-}" ]; then
   _fsl_pe=$(od -An -tu4 -j60 -N4 "$FSL_BINARY" | tr -d ' ')
   if [ "$(od -An -tx2 -j$((_fsl_pe + 24)) -N2 "$FSL_BINARY" | tr -d ' ')" = 020b ]; then
-    _fsl_wine=/usr/lib/wine/wine64
-    export WINELOADER=$_fsl_wine
+    if command -v wine64 >/dev/null; then
+      FSL_WINE=wine64
+    elif [ -x /usr/lib/wine/wine64 ]; then
+      FSL_WINE=/usr/lib/wine/wine64
+    fi
+    # Wine programs that the program under test starts take the same loader.
+    WINELOADER=$(command -v "$FSL_WINE") && export WINELOADER
   fi
 fi
 
@@ -36,7 +42,7 @@ fsl() {
   if [ "$FSL_TARGET" = windows ]; then
     local err rc
     err=$(mktemp)
-    "$_fsl_wine" "$FSL_BINARY" "$@" 2>"$err" | _fsl_from_console
+    "$FSL_WINE" "$FSL_BINARY" "$@" 2>"$err" | _fsl_from_console
     rc=${PIPESTATUS[0]}
     _fsl_from_console <"$err" >&2
     rm -f "$err"
@@ -69,6 +75,16 @@ use_prefix() {
   FS9_DIR="$WINEPREFIX/drive_c/FS9"
   FS9_CFG="$FS9_DIR/scenery.cfg"
   mkdir -p "$FSX_DIR" "$FS9_DIR" "$(dirname "$FSX_CFG")"
+  # One wineserver for the whole transcript, with the prefix's helper processes (services,
+  # desktop, devices) started here, away from every run's output, and all of them stopped by
+  # _fsl_stop_wine. Left to its few seconds of persistence, the server would make each run
+  # either start a new server and helpers (which keep that run's standard error) or meet
+  # one that is shutting down, depending on the time since the run before: under load the
+  # transcript's output would depend on timing.
+  if [ "$FSL_TARGET" = windows ]; then
+    wineserver -p </dev/null >/dev/null 2>&1
+    "$FSL_WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1
+  fi
 }
 
 # sim_folders DIR AREA...: creates DIR/AREA/scenery for every area folder (Windows
