@@ -10,16 +10,6 @@ namespace {
 const char kFS9Key[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
 const char kFSXKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
 
-TFSRegistry::RegistryFactory& TestFactory() {
-  static TFSRegistry::RegistryFactory factory;
-  return factory;
-}
-
-std::unique_ptr<platform::Registry> OpenRegistry() {
-  if (TestFactory()) return TestFactory()();
-  return platform::OpenSystemRegistry();
-}
-
 // A found folder always ends with a backslash, so that file names can be appended.
 void CompleteFolder(std::string& folder) {
   if (folder.back() != '\\') folder += '\\';
@@ -51,21 +41,17 @@ std::string TRegistry::ReadString(const std::string& name) {
   throw ERegistryException("Failed to get data for '" + name + "'");
 }
 
-TFSRegistry::TFSRegistry() : TRegistry(OpenRegistry()) { Probe(); }
+TFSRegistry::TFSRegistry() : TRegistry(platform::OpenSystemRegistry()) { Probe(); }
 
 TFSRegistry::TFSRegistry(std::unique_ptr<platform::Registry> registry)
     : TRegistry(std::move(registry)) {
   Probe();
 }
 
-void TFSRegistry::UseRegistryForTesting(RegistryFactory factory) {
-  TestFactory() = std::move(factory);
-}
-
 std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(std::string* place) {
   place->clear();
   auto registry = std::make_unique<TFSRegistry>();
-  if (registry->FVersions.any() || TestFactory()) return registry;
+  if (registry->FVersions.any()) return registry;
   for (const std::string& other : platform::AlternativeRegistries()) {
     platform::UseAlternativeRegistry(other);
     auto found = std::make_unique<TFSRegistry>();

@@ -5,7 +5,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,15 +27,10 @@ class TRegistry {
 
 class TFSRegistry : public TRegistry {
  public:
-  // Probes the system's registry, or the one the installed test factory makes.
+  // Probes the system's registry.
   TFSRegistry();
   // Probes the given registry (tests hand in their own).
   explicit TFSRegistry(std::unique_ptr<platform::Registry> registry);
-
-  // Makes every TFSRegistry() created from now on probe what |factory| returns instead of
-  // the system's registry; nullptr goes back to the system's registry.
-  using RegistryFactory = std::function<std::unique_ptr<platform::Registry>()>;
-  static void UseRegistryForTesting(RegistryFactory factory);
 
   // Probes the system's registry; when it holds no simulator, each of the platform's
   // alternative registries in turn, and makes the first that holds one the system's for the

@@ -1,6 +1,5 @@
 #include "frame/program_object.h"
 
-#include "discovery/fs_registry.h"
 #include "frame/console_helpers.h"
 #include "frame/exceptions.h"
 #include "frame/settings_file.h"
@@ -79,11 +78,11 @@ bool TOrvikFSProgObj::DetectSimulators() {
   // end the run here, before any work is done. Where no simulator is registered, one may be
   // found in another place (Steam's Proton prefix); the user is told, as the run works there.
   std::string place;
-  const auto registry = TFSRegistry::ProbeAnyRegistry(&place);
+  const std::bitset<256> versions = ProbeSimulators(&place);
   if (!place.empty()) WriteMsg(69, place);
   if (FForceVersion == -1) return true;
   return FForceVersion >= 0 && FForceVersion <= 255 &&
-         registry->FVersions.test(static_cast<size_t>(FForceVersion));
+         versions.test(static_cast<size_t>(FForceVersion));
 }
 
 void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {

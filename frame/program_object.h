@@ -2,6 +2,7 @@
 // message table, and every write to the console.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,10 @@ class TOrvikFSProgObj : public TObject {
   virtual void WriteLine(const std::string& text);
   virtual void WriteEmptyLine();
   virtual bool DetectSimulators();
+  // The application's probe for the installed simulators: the set of their version numbers.
+  // |place| names the registry found in another place that the run now works in, and stays
+  // empty when the system's own was used. Errors of the probe end the run.
+  virtual std::bitset<256> ProbeSimulators(std::string* place) = 0;
 
   // Replaces the message table by the items of a comma text.
   void SetMessages(const std::string& comma_text);

@@ -1,10 +1,10 @@
 // Batch files: splitting a line into words and running the lines of a file.
 #include <string_view>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
 #include "interpreter/lumara_prog.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 bool TFSLumaraProg::SplitCommandLine(const std::string& line) {

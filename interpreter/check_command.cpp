@@ -1,9 +1,9 @@
 // Taking the command-line command, validating a command's words and reporting the result.
 #include <algorithm>
 
-#include "frame/ansi_text.h"
 #include "interpreter/lumara_prog.h"
 #include "interpreter/option_table.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/system.h"
 

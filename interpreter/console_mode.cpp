@@ -1,9 +1,9 @@
 // Console mode: the prompt loop and the command list kept while it is on.
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "interpreter/lumara_prog.h"
 #include "interpreter/option_table.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "frame/program_object.h"
+#include "platform/ansi_text.h"
 #include "platform/system.h"
 
 namespace {

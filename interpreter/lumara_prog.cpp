@@ -1,6 +1,7 @@
 // The application object: construction, the frame's hooks, the main step and the save rule.
 #include "interpreter/lumara_prog.h"
 
+#include "discovery/fs_registry.h"
 #include "frame/copyright.h"
 #include "operations/tessaro.h"
 
@@ -23,11 +24,19 @@ void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
 
 bool TFSLumaraProg::CheckPaths() { return TOrvikFSProgObj::CheckPaths(); }
 
+std::bitset<256> TFSLumaraProg::ProbeSimulators(std::string* place) {
+  place->clear();
+  if (FOpenRegistry) return TFSRegistry(FOpenRegistry()).FVersions;
+  return TFSRegistry::ProbeAnyRegistry(place)->FVersions;
+}
+
 void TFSLumaraProg::CreateConfigurator() {
   if (!FLibraryFile.empty()) return;
   // The lock comes before the load: what another run saves meanwhile is then read here.
+  TFSRegistry registry(FOpenRegistry ? FOpenRegistry() : platform::OpenSystemRegistry());
   FConfigurator = std::make_unique<TFsTessaro>(
-      FForceVersion, this, [this](const std::string& file) { FLibraryLock.Acquire(file, this); });
+      registry, FForceVersion, this,
+      [this](const std::string& file) { FLibraryLock.Acquire(file, this); });
   FLibraryFile = FConfigurator->FCfgFileName;
   if (!FLibraryFile.empty()) NoteLibraryStamp();
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "frame/string_list.h"
 #include "interpreter/library_lock.h"
 #include "platform/file_system.h"
+#include "platform/registry.h"
 
 class TFsTessaro;
 
@@ -23,6 +26,9 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   void ReadSettings(TOrvikFSINIFile& settings) override;
   bool ReadParams() override;
   bool CheckPaths() override;
+  // The system's registry, or when that holds no simulator the first alternative one that
+  // does; the registry FOpenRegistry opens alone when it is set.
+  std::bitset<256> ProbeSimulators(std::string* place) override;
 
   // Validation (result codes 0 to -7) and its messages.
   int CheckCommand();
@@ -60,6 +66,9 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   // The simulator folder of the loaded library (ends with a backslash), or empty.
   const std::string& SimFolder() const;
 
+  // Opens the registry that the simulators and their libraries are looked up in; the
+  // system's when empty. Tests hand in theirs here.
+  std::function<std::unique_ptr<platform::Registry>()> FOpenRegistry;
   std::unique_ptr<TFsTessaro> FConfigurator;
   std::string FLibraryFile;
   TLibraryLock FLibraryLock;

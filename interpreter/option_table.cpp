@@ -1,6 +1,6 @@
 #include "interpreter/option_table.h"
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 
 // One row per line, in index order.
 // clang-format off

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
 #include "interpreter/lumara_prog.h"
+#include "platform/ansi_text.h"
 #include "platform/console.h"
 #include "platform/system.h"
 

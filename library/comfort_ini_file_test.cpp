@@ -9,8 +9,8 @@
 
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
-#include "frame/testing/temp_folder.h"
 #include "library/testing/test_library.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/testing/temp_folder.h"
 #include "library/scenery_library.h"
 #include "library/testing/test_library.h"
 #include "platform/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

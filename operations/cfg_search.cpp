@@ -1,9 +1,9 @@
 #include "operations/cfg_search.h"
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
 #include "frame/program_object.h"
 #include "operations/force_directories.h"
+#include "platform/ansi_text.h"
 
 std::string TFSCfgFileOpSearch::TargetFolder(const std::string& folder) const {
   // The walk builds every folder from FSourceRoot, so that root is its exact prefix.

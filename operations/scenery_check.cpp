@@ -2,11 +2,11 @@
 // must be 1 or more; with repair, failing areas are taken out of the library.
 #include <string>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
 #include "frame/program_object.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 namespace {

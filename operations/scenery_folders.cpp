@@ -3,12 +3,12 @@
 // a backup of scenery.cfg.
 #include <string>
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
 #include "frame/program_object.h"
 #include "operations/cfg_search.h"
 #include "operations/folder_paths.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 namespace {

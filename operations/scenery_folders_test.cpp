@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
@@ -13,6 +12,7 @@
 #include "operations/folder_paths.h"
 #include "operations/tessaro.h"
 #include "operations/testing/temp_folder.h"
+#include "platform/ansi_text.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/ansi_text.h"
 #include "frame/program_object.h"
+#include "platform/ansi_text.h"
 
-TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+TFsTessaro::TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TOrvikFSProgObj* prog_obj,
                        const std::function<void(const std::string&)>& before_load)
-    : TFSLumara(sim_choice, before_load), FProgObj(prog_obj) {
+    : TFSLumara(registry, sim_choice, before_load), FProgObj(prog_obj) {
   if (FPendingApplied && FProgObj != nullptr) FProgObj->WriteMsg(68);
 }
 

@@ -8,11 +8,12 @@
 
 #include "library/scenery_library.h"
 
+class TFSRegistry;
 class TOrvikFSProgObj;
 
 class TFsTessaro : public TFSLumara {
  public:
-  TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+  TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TOrvikFSProgObj* prog_obj,
              const std::function<void(const std::string&)>& before_load = nullptr);
 
   static std::string AreaSectionName(int32_t area_number);

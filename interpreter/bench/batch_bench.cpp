@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/message_table.h"
-#include "frame/testing/temp_folder.h"
 #include "interpreter/lumara_prog.h"
 #include "operations/tessaro.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/testing/temp_folder.h"
 #include "interpreter/lumara_prog.h"
 #include "operations/tessaro.h"
 #include "platform/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 // Message N of this table is "<N:%s>", so a test sees which message was chosen and with
 // which argument, independently of the real texts.

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/posix/code_page.h"
 #include "platform/posix/proton_prefixes.h"
 #include "platform/posix/wine_paths.h"
