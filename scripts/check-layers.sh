@@ -9,6 +9,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 layers=(platform frame discovery library operations interpreter app)
 status=0
+# The tracked sources of a layer; all of them outside a git checkout.
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files "$1/*.cpp" "$1/*.h"
+  else
+    find "$1" -name '*.cpp' -o -name '*.h'
+  fi
+}
 for i in "${!layers[@]}"; do
   layer=${layers[$i]}
   allowed=$(IFS='|'; echo "${layers[*]:0:$((i + 1))}")
@@ -20,7 +28,7 @@ for i in "${!layers[@]}"; do
       echo "$hit: wrong-way include" >&2
       status=1
     fi
-  done < <(git ls-files "$layer/*.cpp" "$layer/*.h" | grep -v '/bench/' |
+  done < <(sources "$layer" | grep -v '/bench/' |
     xargs grep -nE '^\s*#\s*include\s*"')
 done
 [ $status = 0 ] && echo "all includes follow the layers"
