@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/message_sink.h"
 #include "frame/object.h"
 #include "frame/string_list.h"
 
 class TOrvikFSINIFile;
 
-class TOrvikFSProgObj : public TObject {
+class TOrvikFSProgObj : public TObject, public TMessageSink {
  public:
   explicit TOrvikFSProgObj(const std::string& base_name);
   ~TOrvikFSProgObj() override = default;
@@ -25,9 +26,9 @@ class TOrvikFSProgObj : public TObject {
   virtual bool ReadParams();
   virtual bool CheckPaths();
   // Console output; errors while converting or writing are dropped.
-  virtual void WriteText(const std::string& text);
+  void WriteText(const std::string& text) override;
   virtual void WriteLine(const std::string& text);
-  virtual void WriteEmptyLine();
+  void WriteEmptyLine() override;
   virtual bool DetectSimulators();
   // The application's probe for the installed simulators: the set of their version numbers.
   // |place| names the registry found in another place that the run now works in, and stays
@@ -39,9 +40,9 @@ class TOrvikFSProgObj : public TObject {
   // Index >= 0: the entry with |arg| for its "%s"; -2: "."; other negatives: |arg|.
   std::string FormatMsg(int index, const std::string& arg) const;
   // One console line holding a message (-1: |arg| is the text; empty |arg| an empty line).
-  void WriteMsg(int index, const std::string& arg = std::string());
+  void WriteMsg(int index, const std::string& arg = std::string()) override;
   // A message without line end, or a progress dot for index -2.
-  void WriteMsgPart(int index, const std::string& arg = std::string());
+  void WriteMsgPart(int index, const std::string& arg = std::string()) override;
 
   const TStringList& Messages() const { return FMessages; }
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "frame/exceptions.h"
-#include "frame/program_object.h"
+#include "frame/message_sink.h"
 #include "platform/ansi_text.h"
 #include "platform/system.h"
 
@@ -24,7 +24,7 @@ int TLibraryLock::TimeoutFromEnvironment() {
 
 std::string TLibraryLock::LockFileName(const std::string& library) { return library + ".lock"; }
 
-void TLibraryLock::Acquire(const std::string& library, TOrvikFSProgObj* prog) {
+void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
   if (held_ && library == library_) return;
   Release();
   std::string error;

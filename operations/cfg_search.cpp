@@ -1,7 +1,7 @@
 #include "operations/cfg_search.h"
 
 #include "frame/file_helpers.h"
-#include "frame/program_object.h"
+#include "frame/message_sink.h"
 #include "operations/force_directories.h"
 #include "platform/ansi_text.h"
 
@@ -61,7 +61,7 @@ void TFSCfgFileOpSearch::Dot() {
 
 void TFSCfgFileOpSearch::WriteDots() {
   if (FPendingDots == 0) return;
-  FProgObj->WriteText(std::string(FPendingDots, '.'));
+  FSink->WriteText(std::string(FPendingDots, '.'));
   FPendingDots = 0;
   FLastDots = std::chrono::steady_clock::now();
 }

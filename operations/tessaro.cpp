@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/program_object.h"
+#include "frame/message_sink.h"
 #include "platform/ansi_text.h"
 
-TFsTessaro::TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+TFsTessaro::TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TMessageSink* sink,
                        const std::function<void(const std::string&)>& before_load)
-    : TFSLumara(registry, sim_choice, before_load), FProgObj(prog_obj) {
-  if (FPendingApplied && FProgObj != nullptr) FProgObj->WriteMsg(68);
+    : TFSLumara(registry, sim_choice, before_load), FSink(sink) {
+  if (FPendingApplied && FSink != nullptr) FSink->WriteMsg(68);
 }
 
 std::string TFsTessaro::AreaSectionName(int32_t area_number) {

@@ -31,7 +31,7 @@ class TQuietProg : public TFSLumaraProg {
 
 class TBenchConfigurator : public TFsTessaro {
  public:
-  explicit TBenchConfigurator(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TBenchConfigurator(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
     FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
   }
 };
