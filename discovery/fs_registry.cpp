@@ -76,11 +76,11 @@ void TFSRegistry::Probe() {
   FVersions.reset();
   if (!FFS9Path.empty()) {
     CompleteFolder(FFS9Path);
-    FVersions.set(9);
+    FVersions.set(kVersionFS9);
   }
   if (!FFSXPath.empty()) {
     CompleteFolder(FFSXPath);
-    FVersions.set(10);
+    FVersions.set(kVersionFSX);
   }
   // The others have one key and one value each, read by the same rules.
   FOtherPaths.assign(static_cast<size_t>(kSimulatorCount), std::string());
@@ -98,8 +98,8 @@ void TFSRegistry::Probe() {
 
 const std::string& TFSRegistry::SimPath(int32_t version) const {
   static const std::string kNone;
-  if (version == 9) return FFS9Path;
-  if (version == 10) return FFSXPath;
+  if (version == kVersionFS9) return FFS9Path;
+  if (version == kVersionFSX) return FFSXPath;
   for (int i = 0; i < kSimulatorCount; ++i)
     if (kSimulators[i].version == version && kSimulators[i].key != nullptr)
       return FOtherPaths[static_cast<size_t>(i)];

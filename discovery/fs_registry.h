@@ -3,12 +3,12 @@
 // in the constructor; the object then also serves as read access to the registry.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/simulator_versions.h"
 #include "platform/registry.h"
 
 // Read-only registry access that raises ERegistryException for a value that is not text.
@@ -37,9 +37,9 @@ class TFSRegistry : public TRegistry {
   // rest of the run. |place| names it, and stays empty when the system's own was kept.
   static std::unique_ptr<TFSRegistry> ProbeAnyRegistry(std::string* place);
 
-  std::string FFS9Path;        // ends with "\" when not empty
-  std::string FFSXPath;        // ends with "\" when not empty
-  std::bitset<256> FVersions;  // the version numbers of simulators.h that were found
+  std::string FFS9Path;          // ends with "\" when not empty
+  std::string FFSXPath;          // ends with "\" when not empty
+  TSimulatorVersions FVersions;  // the version numbers of simulators.h that were found
 
   // The installation folder of |version| (ending with "\"); empty when not installed.
   const std::string& SimPath(int32_t version) const;

@@ -2,12 +2,12 @@
 // message table, and every write to the console.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 
 #include "frame/message_sink.h"
 #include "frame/object.h"
+#include "frame/simulator_versions.h"
 #include "frame/string_list.h"
 
 class TOrvikFSINIFile;
@@ -33,7 +33,7 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   // The application's probe for the installed simulators: the set of their version numbers.
   // |place| names the registry found in another place that the run now works in, and stays
   // empty when the system's own was used. Errors of the probe end the run.
-  virtual std::bitset<256> ProbeSimulators(std::string* place) = 0;
+  virtual TSimulatorVersions ProbeSimulators(std::string* place) = 0;
 
   // Replaces the message table by the items of a comma text.
   void SetMessages(const std::string& comma_text);
@@ -52,7 +52,7 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   std::string FBaseName;
   std::string FBaseDir;
   std::string FIniPath;
-  int32_t FForceVersion = -1;
+  int32_t FForceVersion = kAnyVersion;
   bool FUseLastRun = false;
   char FIndentChar = ' ';
 

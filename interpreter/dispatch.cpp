@@ -1,5 +1,6 @@
 // Running a validated command, and the progress line shown before it in batch files and
 // console mode.
+#include "frame/message_numbers.h"
 #include "interpreter/lumara_prog.h"
 #include "interpreter/option_table.h"
 #include "operations/tessaro.h"
@@ -11,7 +12,7 @@ void TFSLumaraProg::RunCommand() {
   TFsTessaro* cfg = FConfigurator.get();
   switch (FOptionIndex) {
     case opFindPath:
-      WriteMsg(-1,
+      WriteMsg(kMsgText,
                " Result (-1 = not found): " + IntToStr(cfg->FindLayerByPath(FPathArg, FSwitchArg)));
       break;
     case opSortLayers:
@@ -48,7 +49,8 @@ void TFSLumaraProg::RunCommand() {
       cfg->CheckSceneryCfg(FSwitchArg);
       break;
     case opFindTitle:
-      WriteMsg(-1, " Result (-1 = no): " + IntToStr(cfg->FindLayerByTitle(FTextArg, FSwitchArg)));
+      WriteMsg(kMsgText,
+               " Result (-1 = no): " + IntToStr(cfg->FindLayerByTitle(FTextArg, FSwitchArg)));
       break;
     case opDeleteTitle:
       cfg->DeleteLayerByTitle(FTextArg);
@@ -140,8 +142,8 @@ void TFSLumaraProg::WriteProgress() {
       break;
     case opCopyFiles:
       WriteMsg(FOptionIndex);
-      WriteMsg(-1, " From: " + FSourceArg);
-      WriteMsg(-1, " To:   " + FPathArg);
+      WriteMsg(kMsgText, " From: " + FSourceArg);
+      WriteMsg(kMsgText, " To:   " + FPathArg);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "frame/exceptions.h"
+#include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "platform/ansi_text.h"
 #include "platform/system.h"
@@ -35,7 +36,7 @@ void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
   }
   platform::LockResult result = file_->TryLock(&error);
   if (result == platform::LockResult::kBusy) {
-    prog->WriteMsg(-1, "Waiting for another run to finish with " + library + "...");
+    prog->WriteMsg(kMsgText, "Waiting for another run to finish with " + library + "...");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_);
     while (result == platform::LockResult::kBusy) {
       if (std::chrono::steady_clock::now() >= deadline) {

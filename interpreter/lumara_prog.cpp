@@ -3,6 +3,7 @@
 
 #include "discovery/fs_registry.h"
 #include "frame/copyright.h"
+#include "frame/message_numbers.h"
 #include "operations/tessaro.h"
 
 #ifndef FSL_VERSION
@@ -24,7 +25,7 @@ void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
 
 bool TFSLumaraProg::CheckPaths() { return TOrvikFSProgObj::CheckPaths(); }
 
-std::bitset<256> TFSLumaraProg::ProbeSimulators(std::string* place) {
+TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
   place->clear();
   if (FOpenRegistry) return TFSRegistry(FOpenRegistry()).FVersions;
   return TFSRegistry::ProbeAnyRegistry(place)->FVersions;
@@ -53,13 +54,13 @@ void TFSLumaraProg::Execute() {
   } release{FLibraryLock};
   CreateConfigurator();
   if (FLibraryFile.empty()) {
-    WriteMsg(54);
+    WriteMsg(kMsgNoLibrary);
     WriteEmptyLine();
     return;
   }
   InitPathVariables();
   const int code = CheckCommand();
-  if (code != 0) {
+  if (code != crValid) {
     ReportResult(code);
     WriteEmptyLine();
     return;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +16,21 @@
 
 class TFsTessaro;
 
+// The result codes of CheckCommand: 0 lets the command run.
+enum TCheckResult : int {
+  crValid = 0,
+  crBadCommand = -1,     // unknown option, wrong number of words, a bad number
+  crFolderMissing = -2,  // a folder argument does not exist
+  crBatchFileMissing = -3,
+  crAlreadyInBatch = -4,  // "-b" or "-bu" while a batch file runs
+  crFileMissing = -5,     // the configuration or command list file to read does not exist
+  crNotInBatch = -6,      // a console option while a batch file runs
+  crBatchInConsole = -7,  // "-b" or "-bu" in console mode
+};
+
+// At most four words make a command: the option and three arguments.
+constexpr int kMaxWords = 4;
+
 class TFSLumaraProg : public TOrvikFSProgObj {
  public:
   TFSLumaraProg(const std::string& base_name, int argc, char** argv);
@@ -28,9 +42,9 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   bool CheckPaths() override;
   // The system's registry, or when that holds no simulator the first alternative one that
   // does; the registry FOpenRegistry opens alone when it is set.
-  std::bitset<256> ProbeSimulators(std::string* place) override;
+  TSimulatorVersions ProbeSimulators(std::string* place) override;
 
-  // Validation (result codes 0 to -7) and its messages.
+  // Validation (a TCheckResult) and its messages.
   int CheckCommand();
   void ReportResult(int code);
 
@@ -80,7 +94,7 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   std::string FSceneryDest;
   std::string FSceneryTitle;
   TStringList FConsoleCommands;
-  std::array<std::string, 4> FWords;
+  std::array<std::string, kMaxWords> FWords;
   std::string FPathArg;
   std::string FSourceArg;
   std::string FTextArg;

@@ -32,7 +32,7 @@ TFSLumara::TFSLumara(TFSRegistry& registry, int32_t sim_choice,
     before_load(FCfgFileName);
   // FS9 swaps in the library its dialog left pending at its next start, which would undo
   // this run's change: the swap is made now, and the run works on its result.
-  if (FSimVersion == 9 && !FCfgFileName.empty())
+  if (FSimVersion == kVersionFS9 && !FCfgFileName.empty())
     FPendingApplied = ApplyPendingLibrary(FCfgFileName);
   if (!FCfgFileName.empty() && platform::FileExists(FCfgFileName)) {
     LoadFromFile(FCfgFileName);

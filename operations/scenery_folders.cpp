@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/file_helpers.h"
+#include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "operations/cfg_search.h"
 #include "operations/folder_paths.h"
@@ -51,11 +52,11 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   // are refused too: mode 3 would delete the source before copying it, and a destination
   // inside the source would be walked into while it fills.
   if (source.empty()) {
-    FSink->WriteMsg(-1, "No source folder given - nothing copied!");
+    FSink->WriteMsg(kMsgText, "No source folder given - nothing copied!");
     return;
   }
   if (destination.empty()) {
-    FSink->WriteMsg(-1, "No destination folder given - nothing copied!");
+    FSink->WriteMsg(kMsgText, "No destination folder given - nothing copied!");
     return;
   }
   TFSCfgFileOpSearch search(FSink);
@@ -69,7 +70,7 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   const std::string full_source = ResolvedFolder(search.FSourceRoot);
   const std::string full_target = ResolvedFolder(search.FTargetRoot);
   if (IsSameOrBelow(full_source, full_target) || IsSameOrBelow(full_target, full_source)) {
-    FSink->WriteMsg(-1, "Source and destination folders overlap - nothing copied!");
+    FSink->WriteMsg(kMsgText, "Source and destination folders overlap - nothing copied!");
     return;
   }
   if (mode == cmReplace) {
@@ -106,7 +107,7 @@ void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   const std::string full = ResolvedFolder(root);
   const std::string refusal = DeletionRefusal(full, FSimFolder, FCfgFileName);
   if (!refusal.empty()) {
-    FSink->WriteMsg(-1, "Folder " + Shown(full) + " " + refusal + " - nothing removed!");
+    FSink->WriteMsg(kMsgText, "Folder " + Shown(full) + " " + refusal + " - nothing removed!");
     return;
   }
 

@@ -3,7 +3,6 @@
 // layer's tests capture through it.
 #pragma once
 
-#include <bitset>
 #include <exception>
 #include <string>
 #include <utility>
@@ -34,12 +33,12 @@ class TIdleProgObj : public TOrvikFSProgObj {
   TIdleProgObj() : TOrvikFSProgObj("fslumara") {}
   void Execute() override {}
   // The probe finds the versions of |installed|; |probe_error|, when set, is thrown instead.
-  std::bitset<256> ProbeSimulators(std::string* place) override {
+  TSimulatorVersions ProbeSimulators(std::string* place) override {
     if (probe_error) std::rethrow_exception(probe_error);
     return installed;
   }
 
-  std::bitset<256> installed;
+  TSimulatorVersions installed;
   std::exception_ptr probe_error;
 };
 
