@@ -29,6 +29,13 @@ bool TFSLumaraProg::ReadParams() {
 }
 
 int TFSLumaraProg::CheckCommand() {
+  const int result = ParseWords();
+  if (FWordCount <= 1 || result != crValid) return result;
+  ExpandArguments();
+  return CheckArgumentsExist();
+}
+
+int TFSLumaraProg::ParseWords() {
   FPathArg.clear();
   FSourceArg.clear();
   FTextArg.clear();
@@ -117,8 +124,8 @@ int TFSLumaraProg::CheckCommand() {
     case akConsole:
       if (FBatchMode) {
         result = crNotInBatch;
-      } else if (FOptionIndex == opConsoleSave || FOptionIndex == opConsoleLoad ||
-                 FOptionIndex == opConsoleAppend) {
+      } else if (row.FWords == 2) {
+        // The console options of two words name a command list file.
         FPathArg = FWords[1];
       }
       break;
@@ -131,37 +138,27 @@ int TFSLumaraProg::CheckCommand() {
       FTextArg = FWords[2];
       break;
   }
-  if (FWordCount <= 1 || result != crValid) return result;
+  return result;
+}
 
+void TFSLumaraProg::ExpandArguments() {
   ExpandPath(FPathArg);
   ExpandPath(FSourceArg);
   if (FBatchMode && FOptionIndex != opBatchInstall) {
     FTextArg = ReplaceText(FTextArg, "%u", FSceneryTitle);
   }
+}
 
-  switch (FOptionIndex) {
-    case opCopyFiles:
-    case opPause:
-    case opConfigActivate:
-    case opConfigSave:
-    case opConsoleSave:
-    case opConsoleLoad:
-    case opConsoleAppend:
-    case opNamedActive:
-      break;  // these arguments are no folders
-    default:
-      if (!FPathArg.empty() && !platform::DirectoryExists(FPathArg) &&
-          !platform::DirectoryExists(SimFolder() + FPathArg)) {
-        result = crFolderMissing;
-      }
+int TFSLumaraProg::CheckArgumentsExist() const {
+  int result = crValid;
+  const TOptionRow& row = kOptionTable[FOptionIndex];
+  if (row.FPathRule == prFolder && !FPathArg.empty() && !platform::DirectoryExists(FPathArg) &&
+      !platform::DirectoryExists(SimFolder() + FPathArg)) {
+    result = crFolderMissing;
   }
   // The source of a copy must exist as given; the simulator folder is not tried for it.
-  if (FOptionIndex == opCopyFiles && !platform::DirectoryExists(FSourceArg))
-    result = crFolderMissing;
-  if ((FOptionIndex == opConfigActivate || FOptionIndex == opConsoleLoad) &&
-      !platform::FileExists(FPathArg)) {
-    result = crFileMissing;
-  }
+  if (row.FKind == akCopy && !platform::DirectoryExists(FSourceArg)) result = crFolderMissing;
+  if (row.FPathRule == prFile && !platform::FileExists(FPathArg)) result = crFileMissing;
   return result;
 }
 

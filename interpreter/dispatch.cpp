@@ -105,47 +105,26 @@ void TFSLumaraProg::RunCommand() {
 }
 
 void TFSLumaraProg::WriteProgress() {
-  switch (FOptionIndex) {
-    case opFindPath:
-    case opInsertLayer:
-    case opRemoveFolder:
-    case opPause:
-    case opConfigActivate:
-    case opConfigSave:
-    case opConsoleSave:
-    case opConsoleLoad:
-    case opConsoleAppend:
-    case opNamedActive:
-    case opInstallLayer:
-      WriteMsg(FOptionIndex, FPathArg);
+  if (FOptionIndex < 0 || FOptionIndex >= opCount) return;
+  switch (kOptionTable[FOptionIndex].FProgress) {
+    case pkNone:
       break;
-    case opSortLayers:
-    case opDeleteInactive:
-    case opCheck:
-    case opConsole:
-    case opConsoleQuit:
-    case opAddonActive:
+    case pkPlain:
       WriteMsg(FOptionIndex);
       break;
-    case opMoveDown:
-    case opMoveUp:
-    case opDeleteLayer:
-    case opActivateLayer:
-    case opToggleLayer:
-    case opRemoveFiles:
+    case pkPath:
+      WriteMsg(FOptionIndex, FPathArg);
+      break;
+    case pkNumber:
       WriteMsg(FOptionIndex, IntToStr(FNumberArg));
       break;
-    case opFindTitle:
-    case opDeleteTitle:
-    case opUninstallLayer:
+    case pkText:
       WriteMsg(FOptionIndex, FTextArg);
       break;
-    case opCopyFiles:
+    case pkCopy:
       WriteMsg(FOptionIndex);
       WriteMsg(kMsgText, " From: " + FSourceArg);
       WriteMsg(kMsgText, " To:   " + FPathArg);
-      break;
-    default:
       break;
   }
 }

@@ -46,6 +46,11 @@ class TFSLumaraProg : public TOrvikFSProgObj {
 
   // Validation (a TCheckResult) and its messages.
   int CheckCommand();
+  // Its steps: the words into the argument fields (a bad word or mode gives its code), path
+  // variables expanded, and the folders and files of the arguments checked.
+  int ParseWords();
+  void ExpandArguments();
+  int CheckArgumentsExist() const;
   void ReportResult(int code);
 
   void CreateConfigurator();
