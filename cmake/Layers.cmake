@@ -27,6 +27,8 @@ endfunction()
 function(fsl_use_layer target layer)
   fsl_layer_root(${layer} root)
   target_include_directories(${target} PRIVATE "${root}")
+  # Every target of the project comes here; GoogleTest and the other libraries do not.
+  target_compile_options(${target} PRIVATE ${FSL_WARNING_OPTIONS})
 endfunction()
 
 # fsl_add_layer(LAYER [LINKS lower-layer...] SOURCES source...): the library fsl_LAYER.

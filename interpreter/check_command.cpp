@@ -175,7 +175,7 @@ void TFSLumaraProg::ReportResult(int code) {
     case crNotInBatch:
     case crBatchInConsole:
       // The messages of the codes -2 to -7 follow each other from kMsgFolderMissing.
-      WriteMsg(kMsgFolderMissing + crFolderMissing - code);
+      WriteMsg(static_cast<int>(kMsgFolderMissing) + crFolderMissing - code);
       break;
     default:
       break;
