@@ -23,10 +23,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/WineTesting.cmake)
 set(FSL_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
 get_filename_component(FSL_SHARED_FIXTURES_DIR "${CMAKE_SOURCE_DIR}/../shared/fixtures" ABSOLUTE)
 
-# fsl_add_unit_test(NAME source...): one GoogleTest program, registered with CTest.
+# fsl_add_unit_test(NAME source...): one GoogleTest program of the layer FSL_LAYER names (set
+# in each layer's folder), registered with CTest. It sees that layer and those below it only.
 function(fsl_add_unit_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE fslcore GTest::gtest_main)
+  fsl_use_layer(${name} ${FSL_LAYER})
+  target_link_libraries(${name} PRIVATE fsl_${FSL_LAYER} GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "FSL_TEST_DATA=${FSL_TEST_DATA_DIR};FSL_SHARED_FIXTURES=${FSL_SHARED_FIXTURES_DIR}")

@@ -10,16 +10,6 @@ namespace {
 const char kFS9Key[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
 const char kFSXKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
 
-TFSRegistry::RegistryFactory& TestFactory() {
-  static TFSRegistry::RegistryFactory factory;
-  return factory;
-}
-
-std::unique_ptr<platform::Registry> OpenRegistry() {
-  if (TestFactory()) return TestFactory()();
-  return platform::OpenSystemRegistry();
-}
-
 // A found folder always ends with a backslash, so that file names can be appended.
 void CompleteFolder(std::string& folder) {
   if (folder.back() != '\\') folder += '\\';
@@ -51,21 +41,17 @@ std::string TRegistry::ReadString(const std::string& name) {
   throw ERegistryException("Failed to get data for '" + name + "'");
 }
 
-TFSRegistry::TFSRegistry() : TRegistry(OpenRegistry()) { Probe(); }
+TFSRegistry::TFSRegistry() : TRegistry(platform::OpenSystemRegistry()) { Probe(); }
 
 TFSRegistry::TFSRegistry(std::unique_ptr<platform::Registry> registry)
     : TRegistry(std::move(registry)) {
   Probe();
 }
 
-void TFSRegistry::UseRegistryForTesting(RegistryFactory factory) {
-  TestFactory() = std::move(factory);
-}
-
 std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(std::string* place) {
   place->clear();
   auto registry = std::make_unique<TFSRegistry>();
-  if (registry->FVersions.any() || TestFactory()) return registry;
+  if (registry->FVersions.any()) return registry;
   for (const std::string& other : platform::AlternativeRegistries()) {
     platform::UseAlternativeRegistry(other);
     auto found = std::make_unique<TFSRegistry>();
@@ -90,11 +76,11 @@ void TFSRegistry::Probe() {
   FVersions.reset();
   if (!FFS9Path.empty()) {
     CompleteFolder(FFS9Path);
-    FVersions.set(9);
+    FVersions.set(kVersionFS9);
   }
   if (!FFSXPath.empty()) {
     CompleteFolder(FFSXPath);
-    FVersions.set(10);
+    FVersions.set(kVersionFSX);
   }
   // The others have one key and one value each, read by the same rules.
   FOtherPaths.assign(static_cast<size_t>(kSimulatorCount), std::string());
@@ -112,8 +98,8 @@ void TFSRegistry::Probe() {
 
 const std::string& TFSRegistry::SimPath(int32_t version) const {
   static const std::string kNone;
-  if (version == 9) return FFS9Path;
-  if (version == 10) return FFSXPath;
+  if (version == kVersionFS9) return FFS9Path;
+  if (version == kVersionFSX) return FFSXPath;
   for (int i = 0; i < kSimulatorCount; ++i)
     if (kSimulators[i].version == version && kSimulators[i].key != nullptr)
       return FOtherPaths[static_cast<size_t>(i)];

@@ -3,13 +3,12 @@
 // in the constructor; the object then also serves as read access to the registry.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/simulator_versions.h"
 #include "platform/registry.h"
 
 // Read-only registry access that raises ERegistryException for a value that is not text.
@@ -28,24 +27,19 @@ class TRegistry {
 
 class TFSRegistry : public TRegistry {
  public:
-  // Probes the system's registry, or the one the installed test factory makes.
+  // Probes the system's registry.
   TFSRegistry();
   // Probes the given registry (tests hand in their own).
   explicit TFSRegistry(std::unique_ptr<platform::Registry> registry);
-
-  // Makes every TFSRegistry() created from now on probe what |factory| returns instead of
-  // the system's registry; nullptr goes back to the system's registry.
-  using RegistryFactory = std::function<std::unique_ptr<platform::Registry>()>;
-  static void UseRegistryForTesting(RegistryFactory factory);
 
   // Probes the system's registry; when it holds no simulator, each of the platform's
   // alternative registries in turn, and makes the first that holds one the system's for the
   // rest of the run. |place| names it, and stays empty when the system's own was kept.
   static std::unique_ptr<TFSRegistry> ProbeAnyRegistry(std::string* place);
 
-  std::string FFS9Path;        // ends with "\" when not empty
-  std::string FFSXPath;        // ends with "\" when not empty
-  std::bitset<256> FVersions;  // the version numbers of simulators.h that were found
+  std::string FFS9Path;          // ends with "\" when not empty
+  std::string FFSXPath;          // ends with "\" when not empty
+  TSimulatorVersions FVersions;  // the version numbers of simulators.h that were found
 
   // The installation folder of |version| (ending with "\"); empty when not installed.
   const std::string& SimPath(int32_t version) const;

@@ -115,24 +115,6 @@ TEST(FSRegistryTest, ValueOfAnotherTypeRaisesNamingTheValue) {
   }
 }
 
-TEST(FSRegistryTest, DefaultConstructorUsesTheInstalledFactory) {
-  TFakeRegistry fake;
-  fake.SetText(kHKCU, kFSX, "AppPath", "C:\\FSX");
-  int created = 0;
-  TFSRegistry::UseRegistryForTesting([&] {
-    ++created;
-    return std::make_unique<TFakeRegistry>(fake);
-  });
-  {
-    TFSRegistry first;
-    TFSRegistry second;
-    EXPECT_EQ(first.FFSXPath, "C:\\FSX\\");
-    EXPECT_TRUE(second.FVersions.test(10));
-  }
-  TFSRegistry::UseRegistryForTesting(nullptr);
-  EXPECT_EQ(created, 2);
-}
-
 TEST(FakeRegistryTest, NamesCompareWithoutCaseAndTextsEndAtNul) {
   TFakeRegistry fake;
   fake.SetText(kHKLM, "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",

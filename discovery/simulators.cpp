@@ -13,22 +13,23 @@
 //   swift reads the same name under HKCU); its library "<ProgramData>\Lockheed
 //   Martin\Prepar3D\scenery.cfg", without a version in the folder name (MakeRwys).
 const TSimulator kSimulators[] = {
-    {9, "FS9", platform::RegistryRoot::kCurrentUser, nullptr, nullptr, false},
-    {10, "FSX", platform::RegistryRoot::kCurrentUser, nullptr, "\\Microsoft\\FSX\\", false},
-    {11, "FSX: Steam Edition", platform::RegistryRoot::kCurrentUser,
+    {kVersionFS9, "FS9", platform::RegistryRoot::kCurrentUser, nullptr, nullptr, false},
+    {kVersionFSX, "FSX", platform::RegistryRoot::kCurrentUser, nullptr, "\\Microsoft\\FSX\\",
+     false},
+    {kVersionFSXSteam, "FSX: Steam Edition", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0",
      "\\Microsoft\\FSX-SE\\", false},
-    {21, "Prepar3D v1", platform::RegistryRoot::kLocalMachine,
+    {kVersionP3Dv1, "Prepar3D v1", platform::RegistryRoot::kLocalMachine,
      "\\Software\\LockheedMartin\\Prepar3D", "\\Lockheed Martin\\Prepar3D\\", false},
-    {22, "Prepar3D v2", platform::RegistryRoot::kCurrentUser,
+    {kVersionP3Dv2, "Prepar3D v2", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v2", "\\Lockheed Martin\\Prepar3D v2\\", true},
-    {23, "Prepar3D v3", platform::RegistryRoot::kCurrentUser,
+    {kVersionP3Dv3, "Prepar3D v3", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v3", "\\Lockheed Martin\\Prepar3D v3\\", false},
-    {24, "Prepar3D v4", platform::RegistryRoot::kCurrentUser,
+    {kVersionP3Dv4, "Prepar3D v4", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v4", "\\Lockheed Martin\\Prepar3D v4\\", false},
-    {25, "Prepar3D v5", platform::RegistryRoot::kCurrentUser,
+    {kVersionP3Dv5, "Prepar3D v5", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v5", "\\Lockheed Martin\\Prepar3D v5\\", false},
-    {26, "Prepar3D v6", platform::RegistryRoot::kCurrentUser,
+    {kVersionP3Dv6, "Prepar3D v6", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v6", "\\Lockheed Martin\\Prepar3D v6\\", false},
 };
 const int kSimulatorCount = sizeof kSimulators / sizeof kSimulators[0];
@@ -39,11 +40,13 @@ const TSimulator* FindSimulator(int32_t version) {
   return nullptr;
 }
 
-int32_t ChooseSimulator(const std::bitset<256>& installed, int32_t forced) {
+int32_t ChooseSimulator(const TSimulatorVersions& installed, int32_t forced) {
   if (FindSimulator(forced) != nullptr)
     return installed.test(static_cast<size_t>(forced)) ? forced : 0;
   // FS9 and FSX users see the choice they always had; the others only without them.
-  static const int32_t kPreference[] = {10, 9, 11, 26, 25, 24, 23, 22, 21};
+  static const int32_t kPreference[] = {kVersionFSX,   kVersionFS9,   kVersionFSXSteam,
+                                        kVersionP3Dv6, kVersionP3Dv5, kVersionP3Dv4,
+                                        kVersionP3Dv3, kVersionP3Dv2, kVersionP3Dv1};
   for (int32_t version : kPreference)
     if (installed.test(static_cast<size_t>(version))) return version;
   return 0;

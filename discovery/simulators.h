@@ -3,10 +3,23 @@
 // which one a run takes when several are installed.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 
+#include "frame/simulator_versions.h"
 #include "platform/registry.h"
+
+// The version numbers that name the simulators.
+enum TSimulatorVersion : int32_t {
+  kVersionFS9 = 9,
+  kVersionFSX = 10,
+  kVersionFSXSteam = 11,
+  kVersionP3Dv1 = 21,
+  kVersionP3Dv2 = 22,
+  kVersionP3Dv3 = 23,
+  kVersionP3Dv4 = 24,
+  kVersionP3Dv5 = 25,
+  kVersionP3Dv6 = 26,
+};
 
 struct TSimulator {
   int32_t version;
@@ -29,4 +42,4 @@ const TSimulator* FindSimulator(int32_t version);
 // it is installed, and only then. Any other number (-1 among them) lets the run choose: FSX
 // when installed, else FS9; only when neither is, FSX: Steam Edition, then the newest
 // Prepar3D.
-int32_t ChooseSimulator(const std::bitset<256>& installed, int32_t forced);
+int32_t ChooseSimulator(const TSimulatorVersions& installed, int32_t forced);

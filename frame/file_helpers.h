@@ -34,5 +34,6 @@ double DateDiff(TDateTime a, TDateTime b);
 bool FileCopy(const std::string& source, const std::string& target, bool fail_if_exists);
 // True when empty, or neither beginning with "\" nor having ":" as second character.
 bool IsRelativePath(const std::string& path);
-// base + "." + N for the first N from |first| whose file does not exist.
+// base + "." + N for the first N from |first| whose file does not exist. Kept as part of the
+// helpers' interface for numbered names, though this program names its backups otherwise.
 std::string NextFreeFileName(const std::string& base, int first);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "frame/program_object.h"
 
-#include "discovery/fs_registry.h"
 #include "frame/console_helpers.h"
 #include "frame/exceptions.h"
+#include "frame/message_numbers.h"
 #include "frame/settings_file.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
@@ -79,11 +79,11 @@ bool TOrvikFSProgObj::DetectSimulators() {
   // end the run here, before any work is done. Where no simulator is registered, one may be
   // found in another place (Steam's Proton prefix); the user is told, as the run works there.
   std::string place;
-  const auto registry = TFSRegistry::ProbeAnyRegistry(&place);
-  if (!place.empty()) WriteMsg(69, place);
-  if (FForceVersion == -1) return true;
-  return FForceVersion >= 0 && FForceVersion <= 255 &&
-         registry->FVersions.test(static_cast<size_t>(FForceVersion));
+  const TSimulatorVersions versions = ProbeSimulators(&place);
+  if (!place.empty()) WriteMsg(kMsgProtonPrefix, place);
+  if (FForceVersion == kAnyVersion) return true;
+  return FForceVersion >= 0 && FForceVersion < static_cast<int32_t>(versions.size()) &&
+         versions.test(static_cast<size_t>(FForceVersion));
 }
 
 void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {
@@ -91,7 +91,7 @@ void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {
 }
 
 std::string TOrvikFSProgObj::FormatMsg(int index, const std::string& arg) const {
-  if (index == -2) return ".";
+  if (index == kMsgDot) return ".";
   if (index < 0) return arg;
   std::string text = FMessages.Strings(index);
   size_t p = text.find("%s");
@@ -100,7 +100,7 @@ std::string TOrvikFSProgObj::FormatMsg(int index, const std::string& arg) const 
 }
 
 void TOrvikFSProgObj::WriteMsg(int index, const std::string& arg) {
-  if (index == -1 && arg.empty()) {
+  if (index == kMsgText && arg.empty()) {
     WriteLine(std::string());
     return;
   }
@@ -108,7 +108,7 @@ void TOrvikFSProgObj::WriteMsg(int index, const std::string& arg) {
 }
 
 void TOrvikFSProgObj::WriteMsgPart(int index, const std::string& arg) {
-  if (index == -2) {
+  if (index == kMsgDot) {
     WriteText(".");
     return;
   }

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/message_sink.h"
 #include "frame/object.h"
+#include "frame/simulator_versions.h"
 #include "frame/string_list.h"
 
 class TOrvikFSINIFile;
 
-class TOrvikFSProgObj : public TObject {
+class TOrvikFSProgObj : public TObject, public TMessageSink {
  public:
   explicit TOrvikFSProgObj(const std::string& base_name);
   ~TOrvikFSProgObj() override = default;
@@ -24,19 +26,23 @@ class TOrvikFSProgObj : public TObject {
   virtual bool ReadParams();
   virtual bool CheckPaths();
   // Console output; errors while converting or writing are dropped.
-  virtual void WriteText(const std::string& text);
+  void WriteText(const std::string& text) override;
   virtual void WriteLine(const std::string& text);
-  virtual void WriteEmptyLine();
+  void WriteEmptyLine() override;
   virtual bool DetectSimulators();
+  // The application's probe for the installed simulators: the set of their version numbers.
+  // |place| names the registry found in another place that the run now works in, and stays
+  // empty when the system's own was used. Errors of the probe end the run.
+  virtual TSimulatorVersions ProbeSimulators(std::string* place) = 0;
 
   // Replaces the message table by the items of a comma text.
   void SetMessages(const std::string& comma_text);
   // Index >= 0: the entry with |arg| for its "%s"; -2: "."; other negatives: |arg|.
   std::string FormatMsg(int index, const std::string& arg) const;
   // One console line holding a message (-1: |arg| is the text; empty |arg| an empty line).
-  void WriteMsg(int index, const std::string& arg = std::string());
+  void WriteMsg(int index, const std::string& arg = std::string()) override;
   // A message without line end, or a progress dot for index -2.
-  void WriteMsgPart(int index, const std::string& arg = std::string());
+  void WriteMsgPart(int index, const std::string& arg = std::string()) override;
 
   const TStringList& Messages() const { return FMessages; }
 
@@ -46,7 +52,7 @@ class TOrvikFSProgObj : public TObject {
   std::string FBaseName;
   std::string FBaseDir;
   std::string FIniPath;
-  int32_t FForceVersion = -1;
+  int32_t FForceVersion = kAnyVersion;
   bool FUseLastRun = false;
   char FIndentChar = ' ';
 

@@ -5,18 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "discovery/fs_registry.h"
-#include "discovery/testing/fake_registry.h"
 #include "frame/exceptions.h"
 #include "frame/testing/capturing_program.h"
-#include "frame/testing/temp_folder.h"
 #include "platform/console.h"
 #include "platform/system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
-
-const char kFS9Key[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
-const char kFSXKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
 
 std::string Line(const std::string& text) { return text + platform::ConsoleLineEnd(); }
 
@@ -122,17 +117,14 @@ TEST(ProgramObjectTest, BannerTakesTwoLinesFrom78Characters) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), Line(title) + Line(" " + prog.FCopyright));
 }
 
-// Runs the cycle in a fresh working folder holding |ini| (none when empty) against a
-// registry with FS9 and/or FSX.
+// Runs the cycle in a fresh working folder holding |ini| (none when empty) with a probe that
+// finds FS9 and/or FSX.
 class RunCycleTest : public testing::Test {
  protected:
-  void TearDown() override { TFSRegistry::UseRegistryForTesting(nullptr); }
-
-  void Install(bool fs9, bool fsx) {
-    TFakeRegistry reg;
-    if (fs9) reg.SetText(platform::RegistryRoot::kCurrentUser, kFS9Key, "AppPath", "C:\\FS9");
-    if (fsx) reg.SetText(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath", "C:\\FSX");
-    TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+  static void Install(TTestProg& prog, bool fs9, bool fsx) {
+    prog.installed.reset();
+    prog.installed.set(9, fs9);
+    prog.installed.set(10, fsx);
   }
 
   // Runs and returns what went to standard output.
@@ -163,8 +155,8 @@ const std::string kSetupError =
     Line(" Please check your \"fslumara.ini\" settings and registry entries!");
 
 TEST_F(RunCycleTest, AnyVersionReachesExecuteWithNothingInstalled) {
-  Install(false, false);
   TTestProg prog;
+  Install(prog, false, false);
   const std::string out = Run(prog);
   EXPECT_EQ(prog.executed, 1);
   EXPECT_EQ(out.find("Error while determining"), std::string::npos);
@@ -188,8 +180,8 @@ TEST_F(RunCycleTest, ForcedVersionMustBeInstalled) {
     SCOPED_TRACE(c.force);
     folder_.WriteFile("fslumara.ini", std::string("[Main]\r\nForceVersion=") + c.force +
                                           "\r\nUseLastRun=1\r\nLastRun=old\r\n");
-    Install(c.fs9, c.fsx);
     TTestProg prog;
+    Install(prog, c.fs9, c.fsx);
     const std::string out = Run(prog);
     EXPECT_EQ(prog.executed, c.runs ? 1 : 0);
     const bool setup_error =
@@ -204,7 +196,6 @@ TEST_F(RunCycleTest, ForcedVersionMustBeInstalled) {
 }
 
 TEST_F(RunCycleTest, LastRunIsWrittenOnlyAfterANormalExecute) {
-  Install(true, true);
   folder_.WriteFile("fslumara.ini", "[Main]\r\nUseLastRun=1\r\nLastRun=old\r\n");
   {
     TTestProg prog;
@@ -232,12 +223,9 @@ TEST_F(RunCycleTest, LastRunIsWrittenOnlyAfterANormalExecute) {
   }
 }
 
-TEST_F(RunCycleTest, BrokenRegistryValueEndsTheRunBeforeExecute) {
-  TFakeRegistry reg;
-  reg.SetValue(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath",
-               platform::RegistryRead::kNotText);
-  TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+TEST_F(RunCycleTest, AFailedProbeEndsTheRunBeforeExecute) {
   TTestProg prog;
+  prog.probe_error = std::make_exception_ptr(ERegistryException("Invalid data type for 'x'"));
   EXPECT_THROW(Run(prog), ERegistryException);
   EXPECT_EQ(prog.executed, 0);
 }

@@ -1,7 +1,7 @@
 #include "frame/settings_file.h"
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
+#include "platform/ansi_text.h"
 #include "platform/system.h"
 
 namespace {

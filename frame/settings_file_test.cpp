@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/exceptions.h"
-#include "frame/testing/temp_folder.h"
 #include "platform/system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

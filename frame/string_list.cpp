@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
+#include "platform/ansi_text.h"
 
 TStringList::~TStringList() { Clear(); }
 

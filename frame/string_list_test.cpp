@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
+#include "platform/ansi_text.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // Batch files: splitting a line into words and running the lines of a file.
 #include <string_view>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
+#include "frame/message_numbers.h"
 #include "interpreter/lumara_prog.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 bool TFSLumaraProg::SplitCommandLine(const std::string& line) {
@@ -46,7 +47,7 @@ std::string TFSLumaraProg::StripComment(const std::string& line) {
 }
 
 void TFSLumaraProg::RunBatchFile() {
-  WriteMsg(67, FBatchFile);
+  WriteMsg(kMsgBatchFile, FBatchFile);
   WriteEmptyLine();
   std::string error;
   std::unique_ptr<platform::File> file = platform::OpenFileForReading(FBatchFile, &error);
@@ -54,7 +55,7 @@ void TFSLumaraProg::RunBatchFile() {
   std::string line;
   while (FileReadLine(*file, &line)) {
     // Lines that fail validation are skipped without a word; the next line still runs.
-    if (SplitCommandLine(StripComment(line)) && CheckCommand() == 0) {
+    if (SplitCommandLine(StripComment(line)) && CheckCommand() == crValid) {
       WriteProgress();
       RunCommand();
     }

@@ -1,13 +1,20 @@
 // Taking the command-line command, validating a command's words and reporting the result.
 #include <algorithm>
 
-#include "frame/ansi_text.h"
+#include "frame/message_numbers.h"
 #include "interpreter/lumara_prog.h"
 #include "interpreter/option_table.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/system.h"
 
 namespace {
+
+// The highest copy mode of "-c", and the highest number B of "-v-" and "-v+".
+constexpr int32_t kMaxCopyMode = 3;
+constexpr int32_t kMaxNumberB = 16383;
+// The numbers A that "-v-" and "-v+" refuse.
+constexpr int32_t kRefusedNumbersA[] = {-7, -8, -10, -11};
 
 // A switch word is on only as the one character "1".
 bool SwitchWord(const std::string& word) { return word == "1"; }
@@ -22,25 +29,32 @@ bool TFSLumaraProg::ReadParams() {
 }
 
 int TFSLumaraProg::CheckCommand() {
+  const int result = ParseWords();
+  if (FWordCount <= 1 || result != crValid) return result;
+  ExpandArguments();
+  return CheckArgumentsExist();
+}
+
+int TFSLumaraProg::ParseWords() {
   FPathArg.clear();
   FSourceArg.clear();
   FTextArg.clear();
   FSwitchArg = false;
   FNumberArg = -1;
-  if (FWordCount <= 0) return -1;
+  if (FWordCount <= 0) return crBadCommand;
 
   // Lines from a batch file or the console may leave out the dash; the command line may not.
   if ((FBatchMode || FConsoleMode) && (FWords[0].empty() || FWords[0][0] != '-')) {
     FWords[0].insert(0, 1, '-');
   }
   FOptionIndex = FindOption(FWords[0]);
-  if (FOptionIndex == -1) return -1;
+  if (FOptionIndex == -1) return crBadCommand;
   const TOptionRow& row = kOptionTable[FOptionIndex];
-  if (row.FWords != FWordCount && FOptionIndex != opBatchInstall) return -1;
+  if (row.FWords != FWordCount && FOptionIndex != opBatchInstall) return crBadCommand;
 
-  int result = 0;
+  int result = crValid;
   auto read_number = [&](const std::string& word, int32_t* value) {
-    if (!TryStrToInt(word, value)) result = -1;
+    if (!TryStrToInt(word, value)) result = crBadCommand;
   };
   switch (row.FKind) {
     case akNone:
@@ -59,9 +73,9 @@ int TFSLumaraProg::CheckCommand() {
       break;
     case akBatch:
       if (FConsoleMode) {
-        result = -7;
+        result = crBatchInConsole;
       } else if (FBatchMode) {
-        result = -4;
+        result = crAlreadyInBatch;
       } else {
         FBatchMode = true;
         FBatchFile = FWordCount >= 2 ? platform::FullPathName(FWords[1]) : std::string();
@@ -72,7 +86,7 @@ int TFSLumaraProg::CheckCommand() {
           ObtainInstallerValues();
           if (locked) LockLibraryForCommand();
         }
-        if (!platform::FileExists(FBatchFile)) result = -3;
+        if (!platform::FileExists(FBatchFile)) result = crBatchFileMissing;
       }
       break;
     case akPathSwitch:
@@ -89,8 +103,10 @@ int TFSLumaraProg::CheckCommand() {
       read_number(FWords[1], &FNumberArg);
       read_number(FWords[2], &a);
       read_number(FWords[3], &b);
-      if (result == 0 && (a == -7 || a == -8 || a == -10 || a == -11 || b < 0 || b > 16383)) {
-        result = -1;
+      if (result == crValid &&
+          (std::ranges::find(kRefusedNumbersA, a) != std::end(kRefusedNumbersA) || b < 0 ||
+           b > kMaxNumberB)) {
+        result = crBadCommand;
       }
       break;
     }
@@ -103,13 +119,13 @@ int TFSLumaraProg::CheckCommand() {
       FSourceArg = FWords[1];
       FPathArg = FWords[2];
       read_number(FWords[3], &FNumberArg);
-      if (result == 0 && (FNumberArg < 0 || FNumberArg > 3)) result = -1;
+      if (result == crValid && (FNumberArg < 0 || FNumberArg > kMaxCopyMode)) result = crBadCommand;
       break;
     case akConsole:
       if (FBatchMode) {
-        result = -6;
-      } else if (FOptionIndex == opConsoleSave || FOptionIndex == opConsoleLoad ||
-                 FOptionIndex == opConsoleAppend) {
+        result = crNotInBatch;
+      } else if (row.FWords == 2) {
+        // The console options of two words name a command list file.
         FPathArg = FWords[1];
       }
       break;
@@ -122,53 +138,44 @@ int TFSLumaraProg::CheckCommand() {
       FTextArg = FWords[2];
       break;
   }
-  if (FWordCount <= 1 || result != 0) return result;
+  return result;
+}
 
+void TFSLumaraProg::ExpandArguments() {
   ExpandPath(FPathArg);
   ExpandPath(FSourceArg);
   if (FBatchMode && FOptionIndex != opBatchInstall) {
     FTextArg = ReplaceText(FTextArg, "%u", FSceneryTitle);
   }
+}
 
-  switch (FOptionIndex) {
-    case opCopyFiles:
-    case opPause:
-    case opConfigActivate:
-    case opConfigSave:
-    case opConsoleSave:
-    case opConsoleLoad:
-    case opConsoleAppend:
-    case opNamedActive:
-      break;  // these arguments are no folders
-    default:
-      if (!FPathArg.empty() && !platform::DirectoryExists(FPathArg) &&
-          !platform::DirectoryExists(SimFolder() + FPathArg)) {
-        result = -2;
-      }
+int TFSLumaraProg::CheckArgumentsExist() const {
+  int result = crValid;
+  const TOptionRow& row = kOptionTable[FOptionIndex];
+  if (row.FPathRule == prFolder && !FPathArg.empty() && !platform::DirectoryExists(FPathArg) &&
+      !platform::DirectoryExists(SimFolder() + FPathArg)) {
+    result = crFolderMissing;
   }
   // The source of a copy must exist as given; the simulator folder is not tried for it.
-  if (FOptionIndex == opCopyFiles && !platform::DirectoryExists(FSourceArg)) result = -2;
-  if ((FOptionIndex == opConfigActivate || FOptionIndex == opConsoleLoad) &&
-      !platform::FileExists(FPathArg)) {
-    result = -5;
-  }
+  if (row.FKind == akCopy && !platform::DirectoryExists(FSourceArg)) result = crFolderMissing;
+  if (row.FPathRule == prFile && !platform::FileExists(FPathArg)) result = crFileMissing;
   return result;
 }
 
 void TFSLumaraProg::ReportResult(int code) {
   switch (code) {
-    case -1:
-      WriteMsg(45);
-      WriteMsg(46);
+    case crBadCommand:
+      WriteMsg(kMsgUsage);
+      WriteMsg(kMsgSeeManual);
       break;
-    case -2:
-    case -3:
-    case -4:
-    case -5:
-    case -6:
-    case -7:
-      // Messages 47 to 52 belong to the codes -2 to -7.
-      WriteMsg(45 - code);
+    case crFolderMissing:
+    case crBatchFileMissing:
+    case crAlreadyInBatch:
+    case crFileMissing:
+    case crNotInBatch:
+    case crBatchInConsole:
+      // The messages of the codes -2 to -7 follow each other from kMsgFolderMissing.
+      WriteMsg(static_cast<int>(kMsgFolderMissing) + crFolderMissing - code);
       break;
     default:
       break;

@@ -1,9 +1,10 @@
 // Console mode: the prompt loop and the command list kept while it is on.
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
+#include "frame/message_numbers.h"
 #include "interpreter/lumara_prog.h"
 #include "interpreter/option_table.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 
@@ -58,7 +59,7 @@ void TFSLumaraProg::RunConsole() {
     }
     if (!SplitCommandLine(line)) continue;
     const int code = CheckCommand();
-    if (code == 0) {
+    if (code == crValid) {
       const bool locked = UsesLibrary(FOptionIndex);
       if (locked) LockLibraryForCommand();
       WriteProgress();
@@ -83,7 +84,7 @@ void TFSLumaraProg::LockLibraryForCommand() {
   if (now.size == FLibraryStamp.size && now.last_write == FLibraryStamp.last_write &&
       now.creation == FLibraryStamp.creation)
     return;
-  WriteMsg(-1, FLibraryFile + " was changed by another run: loading it again...");
+  WriteMsg(kMsgText, FLibraryFile + " was changed by another run: loading it again...");
   FConfigurator->LoadFromFile(FLibraryFile);
   FLibraryStamp = now;
 }

@@ -1,9 +1,10 @@
 // Running a validated command, and the progress line shown before it in batch files and
 // console mode.
-#include "frame/ansi_text.h"
+#include "frame/message_numbers.h"
 #include "interpreter/lumara_prog.h"
 #include "interpreter/option_table.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/console.h"
 
 void TFSLumaraProg::RunCommand() {
@@ -11,7 +12,7 @@ void TFSLumaraProg::RunCommand() {
   TFsTessaro* cfg = FConfigurator.get();
   switch (FOptionIndex) {
     case opFindPath:
-      WriteMsg(-1,
+      WriteMsg(kMsgText,
                " Result (-1 = not found): " + IntToStr(cfg->FindLayerByPath(FPathArg, FSwitchArg)));
       break;
     case opSortLayers:
@@ -48,7 +49,8 @@ void TFSLumaraProg::RunCommand() {
       cfg->CheckSceneryCfg(FSwitchArg);
       break;
     case opFindTitle:
-      WriteMsg(-1, " Result (-1 = no): " + IntToStr(cfg->FindLayerByTitle(FTextArg, FSwitchArg)));
+      WriteMsg(kMsgText,
+               " Result (-1 = no): " + IntToStr(cfg->FindLayerByTitle(FTextArg, FSwitchArg)));
       break;
     case opDeleteTitle:
       cfg->DeleteLayerByTitle(FTextArg);
@@ -103,47 +105,26 @@ void TFSLumaraProg::RunCommand() {
 }
 
 void TFSLumaraProg::WriteProgress() {
-  switch (FOptionIndex) {
-    case opFindPath:
-    case opInsertLayer:
-    case opRemoveFolder:
-    case opPause:
-    case opConfigActivate:
-    case opConfigSave:
-    case opConsoleSave:
-    case opConsoleLoad:
-    case opConsoleAppend:
-    case opNamedActive:
-    case opInstallLayer:
+  if (FOptionIndex < 0 || FOptionIndex >= opCount) return;
+  switch (kOptionTable[FOptionIndex].FProgress) {
+    case pkNone:
+      break;
+    case pkPlain:
+      WriteMsg(FOptionIndex);
+      break;
+    case pkPath:
       WriteMsg(FOptionIndex, FPathArg);
       break;
-    case opSortLayers:
-    case opDeleteInactive:
-    case opCheck:
-    case opConsole:
-    case opConsoleQuit:
-    case opAddonActive:
-      WriteMsg(FOptionIndex);
-      break;
-    case opMoveDown:
-    case opMoveUp:
-    case opDeleteLayer:
-    case opActivateLayer:
-    case opToggleLayer:
-    case opRemoveFiles:
+    case pkNumber:
       WriteMsg(FOptionIndex, IntToStr(FNumberArg));
       break;
-    case opFindTitle:
-    case opDeleteTitle:
-    case opUninstallLayer:
+    case pkText:
       WriteMsg(FOptionIndex, FTextArg);
       break;
-    case opCopyFiles:
+    case pkCopy:
       WriteMsg(FOptionIndex);
-      WriteMsg(-1, " From: " + FSourceArg);
-      WriteMsg(-1, " To:   " + FPathArg);
-      break;
-    default:
+      WriteMsg(kMsgText, " From: " + FSourceArg);
+      WriteMsg(kMsgText, " To:   " + FPathArg);
       break;
   }
 }

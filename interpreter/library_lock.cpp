@@ -2,9 +2,10 @@
 
 #include <chrono>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
-#include "frame/program_object.h"
+#include "frame/message_numbers.h"
+#include "frame/message_sink.h"
+#include "platform/ansi_text.h"
 #include "platform/system.h"
 
 namespace {
@@ -24,7 +25,7 @@ int TLibraryLock::TimeoutFromEnvironment() {
 
 std::string TLibraryLock::LockFileName(const std::string& library) { return library + ".lock"; }
 
-void TLibraryLock::Acquire(const std::string& library, TOrvikFSProgObj* prog) {
+void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
   if (held_ && library == library_) return;
   Release();
   std::string error;
@@ -35,7 +36,7 @@ void TLibraryLock::Acquire(const std::string& library, TOrvikFSProgObj* prog) {
   }
   platform::LockResult result = file_->TryLock(&error);
   if (result == platform::LockResult::kBusy) {
-    prog->WriteMsg(-1, "Waiting for another run to finish with " + library + "...");
+    prog->WriteMsg(kMsgText, "Waiting for another run to finish with " + library + "...");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_);
     while (result == platform::LockResult::kBusy) {
       if (std::chrono::steady_clock::now() >= deadline) {

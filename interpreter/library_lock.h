@@ -7,7 +7,7 @@
 
 #include "platform/file_lock.h"
 
-class TOrvikFSProgObj;
+class TMessageSink;
 
 class TLibraryLock {
  public:
@@ -22,7 +22,7 @@ class TLibraryLock {
   // |prog| and waits; when the time runs out, throws EFOpenError naming the library. Where
   // no lock can be had (the folder cannot take the lock file, or the file system has no
   // locks), the run goes on without one.
-  void Acquire(const std::string& library, TOrvikFSProgObj* prog);
+  void Acquire(const std::string& library, TMessageSink* prog);
   // The longest wait, in seconds (FSLUMARA_LOCK_TIMEOUT or kDefaultTimeout to begin with).
   void SetTimeout(int seconds) { timeout_ = seconds; }
   // Releases the lock; nothing when none is held.

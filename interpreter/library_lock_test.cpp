@@ -7,8 +7,8 @@
 
 #include "frame/exceptions.h"
 #include "frame/testing/capturing_program.h"
-#include "frame/testing/temp_folder.h"
 #include "platform/file_lock.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The application object: construction, the frame's hooks, the main step and the save rule.
 #include "interpreter/lumara_prog.h"
 
+#include "discovery/fs_registry.h"
 #include "frame/copyright.h"
+#include "frame/message_numbers.h"
 #include "operations/tessaro.h"
 
 #ifndef FSL_VERSION
@@ -23,11 +25,19 @@ void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
 
 bool TFSLumaraProg::CheckPaths() { return TOrvikFSProgObj::CheckPaths(); }
 
+TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
+  place->clear();
+  if (FOpenRegistry) return TFSRegistry(FOpenRegistry()).FVersions;
+  return TFSRegistry::ProbeAnyRegistry(place)->FVersions;
+}
+
 void TFSLumaraProg::CreateConfigurator() {
   if (!FLibraryFile.empty()) return;
   // The lock comes before the load: what another run saves meanwhile is then read here.
+  TFSRegistry registry(FOpenRegistry ? FOpenRegistry() : platform::OpenSystemRegistry());
   FConfigurator = std::make_unique<TFsTessaro>(
-      FForceVersion, this, [this](const std::string& file) { FLibraryLock.Acquire(file, this); });
+      registry, FForceVersion, this,
+      [this](const std::string& file) { FLibraryLock.Acquire(file, this); });
   FLibraryFile = FConfigurator->FCfgFileName;
   if (!FLibraryFile.empty()) NoteLibraryStamp();
 }
@@ -44,13 +54,13 @@ void TFSLumaraProg::Execute() {
   } release{FLibraryLock};
   CreateConfigurator();
   if (FLibraryFile.empty()) {
-    WriteMsg(54);
+    WriteMsg(kMsgNoLibrary);
     WriteEmptyLine();
     return;
   }
   InitPathVariables();
   const int code = CheckCommand();
-  if (code != 0) {
+  if (code != crValid) {
     ReportResult(code);
     WriteEmptyLine();
     return;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,24 @@
 #include "frame/string_list.h"
 #include "interpreter/library_lock.h"
 #include "platform/file_system.h"
+#include "platform/registry.h"
 
 class TFsTessaro;
+
+// The result codes of CheckCommand: 0 lets the command run.
+enum TCheckResult : int {
+  crValid = 0,
+  crBadCommand = -1,     // unknown option, wrong number of words, a bad number
+  crFolderMissing = -2,  // a folder argument does not exist
+  crBatchFileMissing = -3,
+  crAlreadyInBatch = -4,  // "-b" or "-bu" while a batch file runs
+  crFileMissing = -5,     // the configuration or command list file to read does not exist
+  crNotInBatch = -6,      // a console option while a batch file runs
+  crBatchInConsole = -7,  // "-b" or "-bu" in console mode
+};
+
+// At most four words make a command: the option and three arguments.
+constexpr int kMaxWords = 4;
 
 class TFSLumaraProg : public TOrvikFSProgObj {
  public:
@@ -23,9 +40,17 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   void ReadSettings(TOrvikFSINIFile& settings) override;
   bool ReadParams() override;
   bool CheckPaths() override;
+  // The system's registry, or when that holds no simulator the first alternative one that
+  // does; the registry FOpenRegistry opens alone when it is set.
+  TSimulatorVersions ProbeSimulators(std::string* place) override;
 
-  // Validation (result codes 0 to -7) and its messages.
+  // Validation (a TCheckResult) and its messages.
   int CheckCommand();
+  // Its steps: the words into the argument fields (a bad word or mode gives its code), path
+  // variables expanded, and the folders and files of the arguments checked.
+  int ParseWords();
+  void ExpandArguments();
+  int CheckArgumentsExist() const;
   void ReportResult(int code);
 
   void CreateConfigurator();
@@ -60,6 +85,9 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   // The simulator folder of the loaded library (ends with a backslash), or empty.
   const std::string& SimFolder() const;
 
+  // Opens the registry that the simulators and their libraries are looked up in; the
+  // system's when empty. Tests hand in theirs here.
+  std::function<std::unique_ptr<platform::Registry>()> FOpenRegistry;
   std::unique_ptr<TFsTessaro> FConfigurator;
   std::string FLibraryFile;
   TLibraryLock FLibraryLock;
@@ -71,7 +99,7 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   std::string FSceneryDest;
   std::string FSceneryTitle;
   TStringList FConsoleCommands;
-  std::array<std::string, 4> FWords;
+  std::array<std::string, kMaxWords> FWords;
   std::string FPathArg;
   std::string FSourceArg;
   std::string FTextArg;

@@ -74,10 +74,21 @@ enum TArgumentKind : int {
   akPathText = 13        // path, text
 };
 
+// The progress line that batch files and console mode show before the option runs: its
+// message (numbered as the option) with no argument, with the path, number or text
+// argument; for a copy, the message followed by the source and destination lines.
+enum TProgressKind : int { pkNone, pkPlain, pkPath, pkNumber, pkText, pkCopy };
+
+// What must exist for the path argument: nothing; a folder, as given or below the
+// simulator's folder; a file, as given.
+enum TPathRule : int { prNone, prFolder, prFile };
+
 struct TOptionRow {
   std::string_view FName;
   int FWords;  // the option word included
   TArgumentKind FKind;
+  TProgressKind FProgress;
+  TPathRule FPathRule;
 };
 
 extern const std::array<TOptionRow, opCount> kOptionTable;

@@ -3,9 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
+#include "frame/message_numbers.h"
 #include "interpreter/lumara_prog.h"
+#include "platform/ansi_text.h"
 #include "platform/console.h"
 #include "platform/system.h"
 
@@ -80,12 +81,12 @@ void TFSLumaraProg::ObtainInstallerValues() {
     FSceneryDest = FWords[2];
     FSceneryTitle = FWords[3];
     ExpandPath(FSceneryDest);
-    WriteMsg(-1, "Scenery destination: " + FSceneryDest);
-    WriteMsg(-1, "Scenery title:       " + FSceneryTitle);
+    WriteMsg(kMsgText, "Scenery destination: " + FSceneryDest);
+    WriteMsg(kMsgText, "Scenery title:       " + FSceneryTitle);
   } else {
-    WriteMsg(65);
+    WriteMsg(kMsgAskDestination);
     FSceneryDest = ReadAnswer();
-    WriteMsg(66);
+    WriteMsg(kMsgAskTitle);
     FSceneryTitle = ReadAnswer();
     ExpandPath(FSceneryDest);
   }

@@ -42,6 +42,8 @@ class TComfortINIFile {
   // section's entries.
   void ReadValues(int section, const std::string_view* keys, int count,
                   std::string_view* values) const;
+  // Adds Key=Value at the section's end, also when the key is there. Kept as part of the
+  // engine's interface: the load itself reads missing keys as their defaults instead.
   void AppendValue(int section, const std::string& key, const std::string& value);
   bool HasDuplicateSections() const;
 

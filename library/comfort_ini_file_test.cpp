@@ -9,8 +9,8 @@
 
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
-#include "frame/testing/temp_folder.h"
 #include "library/testing/test_library.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
@@ -28,7 +28,10 @@ std::string Lines(const std::vector<std::string>& lines) {
 std::vector<std::string> Dump(const TComfortINIFile& ini) {
   std::vector<std::string> out;
   for (int s = 0; s < ini.SectionCount(); ++s) {
-    out.push_back("[" + ini.SectionName(s) + "]");
+    // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about "x" + std::string.
+    std::string heading = "[";
+    heading += ini.SectionName(s);
+    out.push_back(heading + "]");
     const TStringList& keys = ini.KeyList(s);
     for (int i = 0; i < keys.Count(); ++i) {
       const TStringObj* obj = keys.ObjectAs<TStringObj>(i);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "library/comfort_ini_file.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 namespace {

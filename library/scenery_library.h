@@ -17,11 +17,11 @@ enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
 
 class TFSLumara : public TObject {
  public:
-  // Locates scenery.cfg for |sim_choice| (a version of simulators.h, or -1 for the run's
-  // own choice), applies FS9's pending library, and loads the library when it exists;
+  // Locates scenery.cfg in |registry| for |sim_choice| (a version of simulators.h, or -1 for the
+  // run's own choice), applies FS9's pending library, and loads the library when it exists;
   // |before_load| is called with its name before the first of these touches a file.
-  explicit TFSLumara(int32_t sim_choice,
-                     const std::function<void(const std::string&)>& before_load = nullptr);
+  TFSLumara(TFSRegistry& registry, int32_t sim_choice,
+            const std::function<void(const std::string&)>& before_load = nullptr);
   ~TFSLumara() override = default;
 
   // Replaces the whole library by the content of |file_name|.
@@ -31,7 +31,7 @@ class TFSLumara : public TObject {
   // Writes the library to |file_name|, or to FCfgFileName when it is empty.
   virtual void SaveToFile(const std::string& file_name);
 
-  std::string LocateSceneryCfg(int32_t sim_choice);
+  std::string LocateSceneryCfg(TFSRegistry& registry, int32_t sim_choice);
   bool IsArea(int index) const;
   static int CompareLayerNumbers(const TStringList& list, int index1, int index2);
   void SortAreas();

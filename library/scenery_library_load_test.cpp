@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "frame/exceptions.h"
-#include "frame/testing/temp_folder.h"
 #include "library/scenery_library.h"
 #include "library/testing/test_library.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

@@ -21,9 +21,9 @@ std::string ShellFolder(TFSRegistry& registry, platform::RegistryRoot root,
 
 }  // namespace
 
-TFSLumara::TFSLumara(int32_t sim_choice,
+TFSLumara::TFSLumara(TFSRegistry& registry, int32_t sim_choice,
                      const std::function<void(const std::string&)>& before_load) {
-  FCfgFileName = LocateSceneryCfg(sim_choice);
+  FCfgFileName = LocateSceneryCfg(registry, sim_choice);
   // The hold comes before any look at the files: another run's save may be replacing the
   // library at this moment, and where the system's replace is not one step (Wine's), the
   // name can be missing for an instant.
@@ -32,7 +32,7 @@ TFSLumara::TFSLumara(int32_t sim_choice,
     before_load(FCfgFileName);
   // FS9 swaps in the library its dialog left pending at its next start, which would undo
   // this run's change: the swap is made now, and the run works on its result.
-  if (FSimVersion == 9 && !FCfgFileName.empty())
+  if (FSimVersion == kVersionFS9 && !FCfgFileName.empty())
     FPendingApplied = ApplyPendingLibrary(FCfgFileName);
   if (!FCfgFileName.empty() && platform::FileExists(FCfgFileName)) {
     LoadFromFile(FCfgFileName);
@@ -41,8 +41,7 @@ TFSLumara::TFSLumara(int32_t sim_choice,
   }
 }
 
-std::string TFSLumara::LocateSceneryCfg(int32_t sim_choice) {
-  TFSRegistry registry;
+std::string TFSLumara::LocateSceneryCfg(TFSRegistry& registry, int32_t sim_choice) {
   const int32_t version = ChooseSimulator(registry.FVersions, sim_choice);
   if (version == 0) return std::string();
   FSimVersion = version;

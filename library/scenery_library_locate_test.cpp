@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "discovery/fs_registry.h"
 #include "discovery/testing/fake_registry.h"
-#include "frame/ansi_text.h"
-#include "frame/testing/temp_folder.h"
 #include "library/scenery_library.h"
 #include "library/testing/test_library.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ const char kShellFolders[] =
 
 class SceneryLocate : public testing::Test {
  protected:
-  void TearDown() override { TFSRegistry::UseRegistryForTesting(nullptr); }
-
   void Install(bool fs9, bool fsx, const std::string& common_app_data = "C:\\ProgramData",
                const std::string& fs9_path = "C:\\FS9", const std::string& fsx_path = "C:\\FSX\\") {
     TFakeRegistry reg;
@@ -32,8 +31,15 @@ class SceneryLocate : public testing::Test {
     if (!common_app_data.empty()) {
       reg.SetText(RegistryRoot::kLocalMachine, kShellFolders, "Common AppData", common_app_data);
     }
-    TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+    Use(reg);
   }
+
+  // The lookups of the test go to a registry probed from |reg|.
+  void Use(const TFakeRegistry& reg) {
+    registry_ = std::make_unique<TFSRegistry>(std::make_unique<TFakeRegistry>(reg));
+  }
+
+  std::unique_ptr<TFSRegistry> registry_;
 };
 
 TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
@@ -61,7 +67,7 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
     Install(c.fs9, c.fsx);
     TTestLumara doc;
     doc.FSimFolder = "unchanged";
-    EXPECT_EQ(doc.LocateSceneryCfg(c.choice), c.path) << c.what;
+    EXPECT_EQ(doc.LocateSceneryCfg(*registry_, c.choice), c.path) << c.what;
     EXPECT_EQ(doc.FSimFolder, c.sim_folder) << c.what;
   }
 }
@@ -69,7 +75,7 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
 TEST_F(SceneryLocate, WithoutCommonAppDataTheFsxPathStartsAtTheRoot) {
   Install(false, true, "");
   TTestLumara doc;
-  EXPECT_EQ(doc.LocateSceneryCfg(-1), "\\Microsoft\\FSX\\scenery.cfg");
+  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, -1), "\\Microsoft\\FSX\\scenery.cfg");
   EXPECT_EQ(doc.FSimFolder, "C:\\FSX\\");
 }
 
@@ -79,7 +85,7 @@ TEST_F(SceneryLocate, CreationLoadsTheLibraryWhenItExists) {
           CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE", "[Area.004]", "Local=x",
                    "Layer=1", "Active=1", "Required=0"}));
   Install(true, false, "C:\\ProgramData", ExcludeTrailingDelimiter(tmp.WinPath()));
-  TFSLumara doc(9);
+  TFSLumara doc(*registry_, 9);
   EXPECT_EQ(doc.FCfgFileName, tmp.WinPath("scenery.cfg"));
   EXPECT_EQ(doc.FSimFolder, tmp.WinPath());
   ASSERT_EQ(doc.FSections.Count(), 2);
@@ -100,7 +106,7 @@ TEST_F(SceneryLocate, CreationPrefersFsxWhenBothAreInstalled) {
   Install(true, true, ExcludeTrailingDelimiter(tmp.WinPath()),
           ExcludeTrailingDelimiter(tmp.WinPath()), "C:\\FSX");
 
-  TFSLumara doc(-1);
+  TFSLumara doc(*registry_, -1);
   EXPECT_EQ(doc.FCfgFileName, fsx_cfg);
   ASSERT_EQ(doc.FSections.Count(), 1);
   EXPECT_EQ(doc.Layer(0)->FTitle, "FSX");
@@ -115,7 +121,7 @@ TEST_F(SceneryLocate, CreationWithoutALibraryLeavesTheDocumentEmpty) {
   // FS9 asked with only FSX; FSX whose library file does not exist.
   for (const Case& c : {Case{false, true, 9}, Case{false, true, -1}}) {
     Install(c.fs9, c.fsx, ExcludeTrailingDelimiter(tmp.WinPath()));
-    TFSLumara doc(c.choice);
+    TFSLumara doc(*registry_, c.choice);
     EXPECT_EQ(doc.FCfgFileName, "");
     EXPECT_EQ(doc.FSections.Count(), 0);
     EXPECT_EQ(doc.FLoadWarnings, 0);
@@ -142,7 +148,7 @@ TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
                 "\\Software\\Lockheed Martin\\Prepar3D v" + std::to_string(v), "AppPath",
                 "C:\\P" + std::to_string(v));
   }
-  TFSRegistry::UseRegistryForTesting([reg] { return std::make_unique<TFakeRegistry>(reg); });
+  Use(reg);
   struct Case {
     int32_t choice;
     std::string path, sim_folder;
@@ -160,7 +166,7 @@ TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
   for (const Case& c : cases) {
     TTestLumara doc;
     doc.FSimFolder = "unchanged";
-    EXPECT_EQ(doc.LocateSceneryCfg(c.choice), c.path) << c.choice;
+    EXPECT_EQ(doc.LocateSceneryCfg(*registry_, c.choice), c.path) << c.choice;
     EXPECT_EQ(doc.FSimFolder, c.sim_folder) << c.choice;
     EXPECT_EQ(doc.FSimVersion, c.path.empty() ? 0 : c.choice == -1 ? 11 : c.choice);
   }
@@ -170,10 +176,10 @@ TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
   const std::string v2 = "\\Lockheed Martin\\Prepar3D v2\\scenery.cfg";
   std::filesystem::create_directories(tmp.HostPath("roaming/Lockheed Martin/Prepar3D v2"));
   WriteIn(tmp, "roaming" + v2, CfgText({"[General]", "Title=v2", "Clean_on_Exit=TRUE"}));
-  EXPECT_EQ(TTestLumara().LocateSceneryCfg(22), roaming + v2);
+  EXPECT_EQ(TTestLumara().LocateSceneryCfg(*registry_, 22), roaming + v2);
   std::filesystem::create_directories(tmp.HostPath("common/Lockheed Martin/Prepar3D v2"));
   WriteIn(tmp, "common" + v2, CfgText({"[General]", "Title=v2", "Clean_on_Exit=TRUE"}));
-  EXPECT_EQ(TTestLumara().LocateSceneryCfg(22), common + v2);
+  EXPECT_EQ(TTestLumara().LocateSceneryCfg(*registry_, 22), common + v2);
 }
 
 // FS9's NewScenery.cfg becomes its scenery.cfg before the load, the old one OldScenery.cfg.
@@ -198,7 +204,7 @@ TEST_F(SceneryLocate, CreationAppliesFs9sPendingLibrary) {
     if (c.with_old) WriteIn(tmp, "OldScenery.cfg", old);
     WriteIn(tmp, "NewScenery.cfg", pending);
     Install(true, false, "C:\\ProgramData", folder);
-    TFSLumara doc(c.choice);
+    TFSLumara doc(*registry_, c.choice);
     EXPECT_TRUE(doc.FPendingApplied);
     ASSERT_EQ(doc.FSections.Count(), 1);
     EXPECT_EQ(doc.Layer(0)->FTitle, "pending");
@@ -211,7 +217,7 @@ TEST_F(SceneryLocate, CreationAppliesFs9sPendingLibrary) {
 
   // Nothing pending: nothing renamed.
   Install(true, false, "C:\\ProgramData", folder);
-  TFSLumara again(9);
+  TFSLumara again(*registry_, 9);
   EXPECT_FALSE(again.FPendingApplied);
   EXPECT_EQ(ReadBytes(tmp.WinPath("scenery.cfg")), pending);
 }
@@ -224,7 +230,7 @@ TEST_F(SceneryLocate, OnlyFs9sLibraryHasAPendingOne) {
   WriteIn(tmp, "Microsoft\\FSX\\NewScenery.cfg", CfgText({"[General]", "Title=New"}));
   const std::string folder = ExcludeTrailingDelimiter(tmp.WinPath());
   Install(true, true, folder, "C:\\NoFS9", "C:\\FSX");
-  TFSLumara doc(-1);
+  TFSLumara doc(*registry_, -1);
   EXPECT_FALSE(doc.FPendingApplied);
   EXPECT_EQ(doc.Layer(0)->FTitle, "FSX");
   EXPECT_TRUE(platform::FileExists(tmp.WinPath("Microsoft\\FSX\\NewScenery.cfg")));

@@ -1,5 +1,5 @@
-#include "frame/ansi_text.h"
 #include "library/scenery_library.h"
+#include "platform/ansi_text.h"
 
 int TFSLumara::IndexOfLayer(int32_t layer) {
   FFoundLayer = -1;

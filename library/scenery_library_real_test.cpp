@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/testing/temp_folder.h"
 #include "library/scenery_library.h"
 #include "library/testing/test_library.h"
 #include "platform/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ TEST_P(RealLibraries, SaveWritesThePrescribedBytesAndLoadsAgain) {
 INSTANTIATE_TEST_SUITE_P(Shipped, RealLibraries,
                          testing::Values(RealLibrary{"fsx-default-scenery.cfg", 120},
                                          RealLibrary{"flight-school-scenery.cfg", 124}),
-                         [](const testing::TestParamInfo<RealLibrary>& info) {
-                           return info.index == 0 ? std::string("FsxDefault")
-                                                  : std::string("FlightSchool");
+                         [](const testing::TestParamInfo<RealLibrary>& param) {
+                           return param.index == 0 ? std::string("FsxDefault")
+                                                   : std::string("FlightSchool");
                          });
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 namespace {

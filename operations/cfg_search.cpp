@@ -1,9 +1,9 @@
 #include "operations/cfg_search.h"
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
-#include "frame/program_object.h"
+#include "frame/message_sink.h"
 #include "operations/force_directories.h"
+#include "platform/ansi_text.h"
 
 std::string TFSCfgFileOpSearch::TargetFolder(const std::string& folder) const {
   // The walk builds every folder from FSourceRoot, so that root is its exact prefix.
@@ -61,7 +61,7 @@ void TFSCfgFileOpSearch::Dot() {
 
 void TFSCfgFileOpSearch::WriteDots() {
   if (FPendingDots == 0) return;
-  FProgObj->WriteText(std::string(FPendingDots, '.'));
+  FSink->WriteText(std::string(FPendingDots, '.'));
   FPendingDots = 0;
   FLastDots = std::chrono::steady_clock::now();
 }

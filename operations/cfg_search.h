@@ -7,14 +7,14 @@
 
 #include "operations/file_search.h"
 
-class TOrvikFSProgObj;
+class TMessageSink;
 
 enum TCopyMode : int32_t { cmKeepExisting = 0, cmOverwrite = 1, cmNewerOnly = 2, cmReplace = 3 };
 
 class TFSCfgSearch : public TFileSearchObj {
  public:
-  explicit TFSCfgSearch(TOrvikFSProgObj* prog_obj) : FProgObj(prog_obj) {}
-  TOrvikFSProgObj* FProgObj;
+  explicit TFSCfgSearch(TMessageSink* sink) : FSink(sink) {}
+  TMessageSink* FSink;  // where progress and messages go
 };
 
 class TFSCfgFileOpSearch : public TFSCfgSearch {

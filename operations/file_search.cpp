@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 
 TFileSearchObj::TFileSearchObj() : FFolderMask("*.*") { FFileMasks.Add("*.*"); }
 

@@ -28,11 +28,15 @@ class TFileSearchObj : public TObject {
   virtual void FolderLinkFound(const std::string& folder, const std::string& name) {}
 
   void SetFileMasks(const std::string& text);
+  // Kept as part of the walk's interface for subclasses; this program's walks list every
+  // sub-folder ("*.*", also for an empty text).
   void SetFolderMask(const std::string& text);
   void ClearStop(int32_t flag);
 
   int32_t FOperation = 0;
   TStringList FFileMasks;
+  // Folders (with their trailing delimiter, without case) that are not walked. Kept as part
+  // of the walk's interface for subclasses; no walk of this program excludes a folder.
   TStringList FExcludedFolders;
   std::string FFolderMask;
   platform::DirEntry FSearchRec;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "operations/testing/temp_folder.h"
+#include "platform/ansi_text.h"
 
 namespace {
 

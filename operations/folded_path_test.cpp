@@ -33,7 +33,9 @@ TEST(FoldedPath, FoldsStepsAndTrailingDotsAndBlanks) {
   for (const auto& c : cases) {
     EXPECT_EQ(FoldedPath(c.path), c.folded) << c.path;
     // The quick test never passes over a path that folds to another.
-    if (FoldedPath(c.path) != c.path) EXPECT_TRUE(NeedsFolding(c.path)) << c.path;
+    if (FoldedPath(c.path) != c.path) {
+      EXPECT_TRUE(NeedsFolding(c.path)) << c.path;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #include "operations/folder_paths.h"
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 bool IsSameOrBelow(const std::string& inner, const std::string& outer) {

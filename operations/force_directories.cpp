@@ -1,6 +1,6 @@
 #include "operations/force_directories.h"
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 bool ForceDirectories(const std::string& path) {

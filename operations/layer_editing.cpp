@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
 #include "operations/folded_path.h"
 #include "operations/relative_path.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 namespace {

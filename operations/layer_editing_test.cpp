@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "operations/tessaro.h"
 #include "operations/testing/temp_folder.h"
+#include "platform/ansi_text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
+#include "platform/ansi_text.h"
 
 namespace {
 

@@ -2,27 +2,22 @@
 // must be 1 or more; with repair, failing areas are taken out of the library.
 #include <string>
 
-#include "frame/ansi_text.h"
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
-#include "frame/program_object.h"
+#include "frame/message_numbers.h"
+#include "frame/message_sink.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
-namespace {
-
-constexpr int kMsgLoadWarnings = 56;
-
-}  // namespace
-
 void TFsTessaro::CheckSceneryCfg(bool repair) {
-  if (FLoadWarnings != 0) FProgObj->WriteMsg(kMsgLoadWarnings);
+  if (FLoadWarnings != 0) FSink->WriteMsg(kMsgLoadWarnings);
 
   bool dots_pending = true;
   int index = 0;
   while (index < FSections.Count()) {
     if (!IsArea(index)) {
-      FProgObj->WriteMsgPart(-2);
+      FSink->WriteMsgPart(kMsgDot);
       dots_pending = true;
       ++index;
       continue;
@@ -42,14 +37,14 @@ void TFsTessaro::CheckSceneryCfg(bool repair) {
       if (kind != platform::PathKind::kDirectory) note = " - path not found!";
     }
     if (note == nullptr) {
-      FProgObj->WriteMsgPart(-2);
+      FSink->WriteMsgPart(kMsgDot);
       dots_pending = true;
       ++index;
       continue;
     }
 
-    if (dots_pending) FProgObj->WriteMsg(-1, std::string());
-    FProgObj->WriteMsg(-1, "[" + FSections.Strings(index) + "] - " + area->FLocal + note);
+    if (dots_pending) FSink->WriteMsg(kMsgText, std::string());
+    FSink->WriteMsg(kMsgText, "[" + FSections.Strings(index) + "] - " + area->FLocal + note);
     dots_pending = false;
     if (!repair || area->FRequired) {
       ++index;
@@ -58,5 +53,5 @@ void TFsTessaro::CheckSceneryCfg(bool repair) {
     // The entry that followed the removed one now stands at |index|.
     RemoveArea(index);
   }
-  if (dots_pending) FProgObj->WriteMsg(-1, std::string());
+  if (dots_pending) FSink->WriteMsg(kMsgText, std::string());
 }

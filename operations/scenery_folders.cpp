@@ -3,12 +3,13 @@
 // a backup of scenery.cfg.
 #include <string>
 
-#include "frame/ansi_text.h"
 #include "frame/file_helpers.h"
-#include "frame/program_object.h"
+#include "frame/message_numbers.h"
+#include "frame/message_sink.h"
 #include "operations/cfg_search.h"
 #include "operations/folder_paths.h"
 #include "operations/tessaro.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -51,14 +52,14 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   // are refused too: mode 3 would delete the source before copying it, and a destination
   // inside the source would be walked into while it fills.
   if (source.empty()) {
-    FProgObj->WriteMsg(-1, "No source folder given - nothing copied!");
+    FSink->WriteMsg(kMsgText, "No source folder given - nothing copied!");
     return;
   }
   if (destination.empty()) {
-    FProgObj->WriteMsg(-1, "No destination folder given - nothing copied!");
+    FSink->WriteMsg(kMsgText, "No destination folder given - nothing copied!");
     return;
   }
-  TFSCfgFileOpSearch search(FProgObj);
+  TFSCfgFileOpSearch search(FSink);
   // The command's check found a relative source below the current folder; copy that one,
   // not a folder of the same name below the simulator (which may not exist at all).
   search.FSourceRoot = IsRelativePath(source) && platform::DirectoryExists(source)
@@ -69,13 +70,13 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   const std::string full_source = ResolvedFolder(search.FSourceRoot);
   const std::string full_target = ResolvedFolder(search.FTargetRoot);
   if (IsSameOrBelow(full_source, full_target) || IsSameOrBelow(full_target, full_source)) {
-    FProgObj->WriteMsg(-1, "Source and destination folders overlap - nothing copied!");
+    FSink->WriteMsg(kMsgText, "Source and destination folders overlap - nothing copied!");
     return;
   }
   if (mode == cmReplace) {
     const std::string refusal = DeletionRefusal(full_target, FSimFolder, FCfgFileName);
     if (!refusal.empty()) {
-      FProgObj->WriteMsg(
+      FSink->WriteMsg(
           -1, "Destination folder " + Shown(full_target) + " " + refusal + " - nothing copied!");
       return;
     }
@@ -90,7 +91,7 @@ void TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   search.FCopyMode = mode;
   search.SetFileMasks("*.*");
   search.WalkFolder(search.FSourceRoot);
-  FProgObj->WriteEmptyLine();
+  FSink->WriteEmptyLine();
 }
 
 void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
@@ -106,7 +107,7 @@ void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   const std::string full = ResolvedFolder(root);
   const std::string refusal = DeletionRefusal(full, FSimFolder, FCfgFileName);
   if (!refusal.empty()) {
-    FProgObj->WriteMsg(-1, "Folder " + Shown(full) + " " + refusal + " - nothing removed!");
+    FSink->WriteMsg(kMsgText, "Folder " + Shown(full) + " " + refusal + " - nothing removed!");
     return;
   }
 
@@ -117,7 +118,7 @@ void TFsTessaro::RemoveSceneryFiles(int32_t layer) {
     platform::RemoveDirectory(folder);
     return;
   }
-  TFSCfgFileOpSearch search(FProgObj);
+  TFSCfgFileOpSearch search(FSink);
   search.FOperation = foRemove;
   search.SetFileMasks("*.*");
   search.WalkFolder(root);

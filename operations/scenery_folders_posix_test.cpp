@@ -24,7 +24,7 @@ using fsl_test::WriteFile;
 
 class TTestTessaro : public TFsTessaro {
  public:
-  explicit TTestTessaro(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {}
+  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {}
 };
 
 class SceneryFoldersPosixTest : public testing::Test {

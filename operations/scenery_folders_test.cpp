@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/ansi_text.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
@@ -13,6 +12,7 @@
 #include "operations/folder_paths.h"
 #include "operations/tessaro.h"
 #include "operations/testing/temp_folder.h"
+#include "platform/ansi_text.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using fsl_test::WriteFile;
 
 class TTestTessaro : public TFsTessaro {
  public:
-  explicit TTestTessaro(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {}
+  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {}
 };
 
 const char kCfgOnDisk[] = "[General]\r\nTitle=FS\r\nClean_on_Exit=TRUE\r\n";

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frame/ansi_text.h"
-#include "frame/program_object.h"
+#include "frame/message_numbers.h"
+#include "frame/message_sink.h"
+#include "platform/ansi_text.h"
 
-TFsTessaro::TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+TFsTessaro::TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TMessageSink* sink,
                        const std::function<void(const std::string&)>& before_load)
-    : TFSLumara(sim_choice, before_load), FProgObj(prog_obj) {
-  if (FPendingApplied && FProgObj != nullptr) FProgObj->WriteMsg(68);
+    : TFSLumara(registry, sim_choice, before_load), FSink(sink) {
+  if (FPendingApplied && FSink != nullptr) FSink->WriteMsg(kMsgPendingApplied);
 }
 
 std::string TFsTessaro::AreaSectionName(int32_t area_number) {

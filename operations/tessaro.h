@@ -8,11 +8,12 @@
 
 #include "library/scenery_library.h"
 
-class TOrvikFSProgObj;
+class TFSRegistry;
+class TMessageSink;
 
 class TFsTessaro : public TFSLumara {
  public:
-  TFsTessaro(int32_t sim_choice, TOrvikFSProgObj* prog_obj,
+  TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TMessageSink* sink,
              const std::function<void(const std::string&)>& before_load = nullptr);
 
   static std::string AreaSectionName(int32_t area_number);
@@ -56,11 +57,11 @@ class TFsTessaro : public TFSLumara {
   // are kept once the library holds their areas, and deleted when it could not be saved.
   void SaveToFile(const std::string& file_name) override;
 
-  TOrvikFSProgObj* FProgObj;
+  TMessageSink* FSink;  // where progress and messages go
   // Backups written by InsertSceneryLayer whose insertion is not saved yet.
   std::vector<std::string> FUnsavedBackups;
 
  protected:
   // For tests: a configurator that has located nothing.
-  TFsTessaro(Empty e, TOrvikFSProgObj* prog_obj) : TFSLumara(e), FProgObj(prog_obj) {}
+  TFsTessaro(Empty e, TMessageSink* sink) : TFSLumara(e), FSink(sink) {}
 };

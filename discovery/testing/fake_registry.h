@@ -1,13 +1,11 @@
 // An in-memory registry for unit tests: keys and values per root, key paths and value
 // names compared without case. Copyable, so that a test can hand the same content to every
-// TFSRegistry a run creates:
+// TFSRegistry it makes:
 //
 //   TFakeRegistry reg;
 //   reg.SetText(platform::RegistryRoot::kCurrentUser, "\\Software\\...\\10.0", "AppPath",
-//   "C:\\FSX"); TFSRegistry::UseRegistryForTesting([reg] { return
-//   std::make_unique<TFakeRegistry>(reg); });
-//   ...
-//   TFSRegistry::UseRegistryForTesting(nullptr);
+//               "C:\\FSX");
+//   TFSRegistry registry(std::make_unique<TFakeRegistry>(reg));
 #pragma once
 
 #include <map>
@@ -15,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/registry.h"
 
 class TFakeRegistry : public platform::Registry {

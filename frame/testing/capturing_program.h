@@ -1,15 +1,19 @@
-// A program object for unit tests: it runs nothing and keeps what would have gone to the
-// console, with every line end written as "\n".
+// Program objects for unit tests that keep what would have gone to the console, with every
+// line end written as "\n". TCapturing<P> captures for any program object P; every
+// layer's tests capture through it.
 #pragma once
 
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "frame/program_object.h"
 
-class TCapturingProgObj : public TOrvikFSProgObj {
+template <class Program>
+class TCapturing : public Program {
  public:
-  TCapturingProgObj() : TOrvikFSProgObj("fslumara") {}
-  void Execute() override {}
+  template <class... Args>
+  explicit TCapturing(Args&&... args) : Program(std::forward<Args>(args)...) {}
   void WriteText(const std::string& text) override { output += text; }
   void WriteLine(const std::string& text) override { output += text + "\n"; }
   void WriteEmptyLine() override { output += "\n"; }
@@ -22,3 +26,20 @@ class TCapturingProgObj : public TOrvikFSProgObj {
 
   std::string output;
 };
+
+// A frame program object that runs nothing.
+class TIdleProgObj : public TOrvikFSProgObj {
+ public:
+  TIdleProgObj() : TOrvikFSProgObj("fslumara") {}
+  void Execute() override {}
+  // The probe finds the versions of |installed|; |probe_error|, when set, is thrown instead.
+  TSimulatorVersions ProbeSimulators(std::string* place) override {
+    if (probe_error) std::rethrow_exception(probe_error);
+    return installed;
+  }
+
+  TSimulatorVersions installed;
+  std::exception_ptr probe_error;
+};
+
+using TCapturingProgObj = TCapturing<TIdleProgObj>;

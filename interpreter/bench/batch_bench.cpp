@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/message_table.h"
-#include "frame/testing/temp_folder.h"
 #include "interpreter/lumara_prog.h"
 #include "operations/tessaro.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class TQuietProg : public TFSLumaraProg {
 
 class TBenchConfigurator : public TFsTessaro {
  public:
-  explicit TBenchConfigurator(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TBenchConfigurator(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
     FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
   }
 };

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/testing/temp_folder.h"
+#include "frame/testing/capturing_program.h"
 #include "interpreter/lumara_prog.h"
 #include "operations/tessaro.h"
 #include "platform/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 // Message N of this table is "<N:%s>", so a test sees which message was chosen and with
 // which argument, independently of the real texts.
@@ -24,26 +25,16 @@ inline std::string IndexedMessageTable() {
   return text;
 }
 
-class TCapturingLumaraProg : public TFSLumaraProg {
+class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
  public:
-  TCapturingLumaraProg() : TFSLumaraProg("fslumara", 1, argv_) {
+  TCapturingLumaraProg() : TCapturing<TFSLumaraProg>("fslumara", 1, argv_) {
     SetMessages(IndexedMessageTable());
-  }
-  void WriteText(const std::string& text) override { output += text; }
-  void WriteLine(const std::string& text) override { output += text + "\n"; }
-  void WriteEmptyLine() override { output += "\n"; }
-  std::string Take() {
-    std::string r;
-    r.swap(output);
-    return r;
   }
   // Sets the current command as a line of words.
   void SetWords(const std::vector<std::string>& words) {
     FWordCount = 0;
     for (const std::string& w : words) FWords[FWordCount++] = w;
   }
-
-  std::string output;
 
  private:
   static inline char program_name_[] = "fslumara";
@@ -53,7 +44,7 @@ class TCapturingLumaraProg : public TFSLumaraProg {
 // A configurator without a located library: the test fills FSections and FSimFolder.
 class TTestConfigurator : public TFsTessaro {
  public:
-  explicit TTestConfigurator(TOrvikFSProgObj* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TTestConfigurator(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
     FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
   }
   // Appends an area; layer numbers and folders as given.

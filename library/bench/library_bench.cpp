@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/testing/temp_folder.h"
 #include "library/comfort_ini_file.h"
 #include "library/scenery_library.h"
+#include "platform/testing/temp_folder.h"
 
 namespace {
 

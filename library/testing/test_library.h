@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "frame/testing/temp_folder.h"
 #include "library/scenery_library.h"
 #include "platform/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 class TTestLumara : public TFSLumara {
  public:

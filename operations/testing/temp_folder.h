@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/testing/temp_folder.h"
 #include "platform/file_system.h"
+#include "platform/testing/temp_folder.h"
 
 namespace fsl_test {
 

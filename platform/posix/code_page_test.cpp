@@ -166,7 +166,7 @@ TEST(CodePageTest, TablesOfOtherCodePages) {
   EXPECT_EQ(cyrillic.upper[0xFF], 0xDF);
 
   const CodePageTable& turkish = *FindCodePage(1254);
-  EXPECT_EQ(turkish.upper['i'], 'I');
+  EXPECT_EQ(turkish.upper[static_cast<unsigned char>('i')], 'I');
   EXPECT_EQ(turkish.upper[0xFD], 0xFD);  // dotless i: its upper case lowers to "i"
   EXPECT_EQ(turkish.lower[0xDD], 0xDD);  // I with dot: its lower case uppers to "I"
 

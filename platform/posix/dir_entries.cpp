@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/posix/file_times.h"
 #include "platform/posix/host_io.h"
 

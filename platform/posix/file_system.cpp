@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/posix/dir_entries.h"
 #include "platform/posix/error_text.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/posix/file_times.h"
 #include "platform/system.h"
 

@@ -2,7 +2,7 @@
 // key at a time. A file that starts with a UTF-8 mark is UTF-8 throughout; any other is ANSI.
 #include <string_view>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/posix/code_page.h"
 #include "platform/system.h"

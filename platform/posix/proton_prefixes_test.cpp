@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace platform::posix {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/posix/wildcard.h"
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 
 namespace platform::posix {
 

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/posix/code_page.h"
 #include "platform/system.h"

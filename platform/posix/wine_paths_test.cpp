@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/posix/testing/temp_prefix.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/posix/code_page.h"
 #include "platform/posix/proton_prefixes.h"
 #include "platform/posix/wine_paths.h"
@@ -23,7 +23,7 @@ namespace platform {
 
 namespace {
 
-constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr size_t kNoPosition = static_cast<size_t>(-1);
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -60,7 +60,7 @@ void Utf16ToAnsi(std::u16string_view text, bool upper, std::string* out) {
 }
 
 // Reads a text in Wine's escaped form from |line|[pos] up to the unescaped |end| character.
-// Returns the position after |end|, or kNone when the line ends first.
+// Returns the position after |end|, or kNoPosition when the line ends first.
 size_t ParseEscaped(std::string_view line, size_t pos, char end, std::u16string* out) {
   out->clear();
   while (pos < line.size() && line[pos] != end) {
@@ -75,7 +75,7 @@ size_t ParseEscaped(std::string_view line, size_t pos, char end, std::u16string*
       }
       continue;
     }
-    if (++pos >= line.size()) return kNone;
+    if (++pos >= line.size()) return kNoPosition;
     const char c = line[pos++];
     switch (c) {
       case 'a':
@@ -132,7 +132,7 @@ size_t ParseEscaped(std::string_view line, size_t pos, char end, std::u16string*
         break;
     }
   }
-  return pos < line.size() ? pos + 1 : kNone;
+  return pos < line.size() ? pos + 1 : kNoPosition;
 }
 
 void TrimBackslashes(std::string* path) {
@@ -219,7 +219,7 @@ class RegistryFile {
                         std::string* value) const;
 
  private:
-  // Position of the last value line named |upper_name| (after its "="), or kNone.
+  // Position of the last value line named |upper_name| (after its "="), or kNoPosition.
   size_t FindValue(const std::vector<size_t>& sections, const std::string& upper_name) const;
   RegistryRead ParseData(size_t pos, std::string* value) const;
   bool ParseHexBytes(size_t pos, std::string* bytes) const;
@@ -303,7 +303,8 @@ int RegistryFile::FindFirstKey(std::initializer_list<std::string_view> upper_pat
       if (match == KeyMatch::kDecode) {
         if (!decoded) {
           decoded = true;
-          if (ParseEscaped(line, pos - start + 1, ']', &name) == kNone) break;  // not a key line
+          if (ParseEscaped(line, pos - start + 1, ']', &name) == kNoPosition)
+            break;  // not a key line
           Utf16ToAnsi(name, true, &upper);
           TrimBackslashes(&upper);
         }
@@ -326,7 +327,7 @@ int RegistryFile::FindFirstKey(std::initializer_list<std::string_view> upper_pat
 
 size_t RegistryFile::FindValue(const std::vector<size_t>& sections,
                                const std::string& upper_name) const {
-  size_t result = kNone;
+  size_t result = kNoPosition;
   std::u16string name;
   std::string upper;
   for (const size_t section : sections) {
@@ -343,7 +344,7 @@ size_t RegistryFile::FindValue(const std::vector<size_t>& sections,
         after = i + 1;
       } else if (line[i] == '"') {
         after = ParseEscaped(line, i + 1, '"', &name);
-        if (after == kNone) continue;
+        if (after == kNoPosition) continue;
         Utf16ToAnsi(name, true, &upper);
       } else {
         continue;  // comments, #time and the like, continuation lines
@@ -414,7 +415,7 @@ RegistryRead RegistryFile::ParseData(size_t pos, std::string* value) const {
   } else {
     return RegistryRead::kUnreadable;
   }
-  if (ParseEscaped(line, after + 1, '"', &text) == kNone) return RegistryRead::kUnreadable;
+  if (ParseEscaped(line, after + 1, '"', &text) == kNoPosition) return RegistryRead::kUnreadable;
   Utf16ToAnsi(text, false, value);
   return RegistryRead::kText;
 }
@@ -422,7 +423,7 @@ RegistryRead RegistryFile::ParseData(size_t pos, std::string* value) const {
 RegistryRead RegistryFile::ReadText(const std::vector<size_t>& sections, const std::string& name,
                                     std::string* value) const {
   const size_t pos = FindValue(sections, AnsiUpperCase(name));
-  if (pos == kNone) return RegistryRead::kMissing;
+  if (pos == kNoPosition) return RegistryRead::kMissing;
   return ParseData(pos, value);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/posix/code_page_tables.h"
 #include "platform/win32/case_tables.h"
 #include "platform/win32/windows_api.h"

@@ -89,7 +89,10 @@ std::string RunInNewConsole(const std::string& test, bool via_cmd) {
   const std::string report_file = folder / "child.txt";
   char self[MAX_PATH];
   if (GetModuleFileNameA(nullptr, self, MAX_PATH) == 0) return "no program name";
-  std::string command = "\"" + std::string(self) + "\" --gtest_filter=" + test;
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about "x" + std::string.
+  std::string command = "\"";
+  command += self;
+  command += "\" --gtest_filter=" + test;
   if (via_cmd) command = "cmd.exe /c \"" + command + "\"";
   SetEnvironmentVariableA("FSL_CONSOLE_CHILD", report_file.c_str());
   STARTUPINFOA startup{};

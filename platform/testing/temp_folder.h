@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
 class TTempWorkingFolder {

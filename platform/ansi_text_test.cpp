@@ -1,4 +1,4 @@
-#include "frame/ansi_text.h"
+#include "platform/ansi_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,18 @@
+// The few output operations that the work on the library prints through: the program
+// object implements them, so that the operations need not know it.
+#pragma once
+
+#include <string>
+
+class TMessageSink {
+ public:
+  virtual ~TMessageSink() = default;
+  // One console line holding message |index| (-1: |arg| is the text; empty |arg| an empty
+  // line).
+  virtual void WriteMsg(int index, const std::string& arg = std::string()) = 0;
+  // A message without line end, or a progress dot for index -2.
+  virtual void WriteMsgPart(int index, const std::string& arg = std::string()) = 0;
+  // Text as it is, without line end.
+  virtual void WriteText(const std::string& text) = 0;
+  virtual void WriteEmptyLine() = 0;
+};

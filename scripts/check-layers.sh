@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Checks every tracked source's project includes against the layering of cmake/Layers.cmake:
+# a file may include its own layer and those below it, by its path from the source root.
+# The build's include roots refuse the rest where a source of the layer includes it; this
+# also finds what no compile sees: a header of a layer that none of its own sources
+# includes, and a relative include ("../x.h") that bypasses the roots.
+#   scripts/check-layers.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+layers=(platform frame discovery library operations interpreter app)
+status=0
+# The tracked sources of a layer; all of them outside a git checkout.
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files "$1/*.cpp" "$1/*.h"
+  else
+    find "$1" -name '*.cpp' -o -name '*.h'
+  fi
+}
+for i in "${!layers[@]}"; do
+  layer=${layers[$i]}
+  allowed=$(IFS='|'; echo "${layers[*]:0:$((i + 1))}")
+  # The benchmarks run the program's own message table: they stand above the application.
+  while IFS= read -r hit; do
+    path=${hit#*\"}
+    path=${path%%\"*}
+    if [[ ! $path =~ ^($allowed)/ || $path == *../* ]]; then
+      echo "$hit: wrong-way include" >&2
+      status=1
+    fi
+  done < <(sources "$layer" | grep -v '/bench/' |
+    xargs grep -nE '^\s*#\s*include\s*"')
+done
+[ $status = 0 ] && echo "all includes follow the layers"
+exit $status
