@@ -44,6 +44,7 @@ void TFileSearchObj::WalkFiles(const std::string& folder) {
       if (FStopFlags & (sfSkipFiles | sfAbort)) break;
     }
   }
+  FilesDone(folder);
   if (FListingKept) FListing = std::move(entries);
   ClearStop(sfSkipFiles);
 }
@@ -59,21 +60,25 @@ void TFileSearchObj::WalkFolder(const std::string& folder) {
   FCurrent = opened.get();
   FListingKept = false;
   WalkFiles(folder);
+  // WalkSubfolders comes once for every folder walked, with no names when none is walked.
+  std::vector<platform::DirEntry> entries;
   if (FStopFlags >= sfSkipSubfolders) {
     ClearStop(sfSkipSubfolders);
+    WalkSubfolders(folder, {});
     FCurrent = parent;
     return;
   }
-  std::vector<platform::DirEntry> entries;
   if (FListingKept) {
     // Sub-folders that a FileFound hook makes or removes here are not seen; none does.
     entries = std::move(FListing);
     FListingKept = false;
   } else if (!FCurrent->List(FFolderMask, &entries)) {
+    WalkSubfolders(folder, {});
     FCurrent = parent;
     return;
   }
   constexpr uint32_t kSkipped = platform::kAttrHidden | platform::kAttrSystem;
+  std::vector<std::string> walked;
   for (const platform::DirEntry& entry : entries) {
     if (FStopFlags >= sfSkipSubfolders) break;
     if (!(entry.attributes & platform::kAttrDirectory)) continue;
@@ -88,12 +93,28 @@ void TFileSearchObj::WalkFolder(const std::string& folder) {
       FolderLinkFound(folder, entry.name);
       continue;
     }
-    // A sub-folder that is no longer one, or has become a link, is not walked.
-    FOpened = FCurrent->OpenFolder(entry.name);
-    if (FOpened == nullptr) continue;
-    WalkFolder(folder + entry.name + "\\");
-    FOpened.reset();  // an override that did not walk leaves it
-    FolderDone(folder, entry.name);
+    walked.push_back(entry.name);
   }
+  WalkSubfolders(folder, walked);
   FCurrent = parent;
+}
+
+void TFileSearchObj::WalkSubfolders(const std::string& folder,
+                                    const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (FStopFlags >= sfSkipSubfolders) break;
+    // A sub-folder that is no longer one, or has become a link, is not walked.
+    FOpened = FCurrent->OpenFolder(name);
+    if (FOpened == nullptr) continue;
+    WalkFolder(folder + name + "\\");
+    FOpened.reset();  // an override that did not walk leaves it
+    FolderDone(folder, name);
+  }
+}
+
+void TFileSearchObj::WalkOpenedFolder(std::unique_ptr<platform::Folder> opened,
+                                      const std::string& folder) {
+  FOpened = std::move(opened);
+  WalkFolder(folder);
+  FOpened.reset();
 }

@@ -23,6 +23,12 @@ class TFileSearchObj : public TObject {
   virtual void WalkFiles(const std::string& folder);
   virtual void WalkFolder(const std::string& folder);
   virtual void FolderDone(const std::string& folder, const std::string& name) {}
+  // Walks the sub-folders |names| of |folder|, which is open, each followed by FolderDone;
+  // one after the other unless an override does otherwise. Called once for every folder
+  // walked, after its files, with no names when it has none to walk.
+  virtual void WalkSubfolders(const std::string& folder, const std::vector<std::string>& names);
+  // Called once WalkFiles has reported the files of |folder|, while it is still open.
+  virtual void FilesDone(const std::string& folder) {}
   // Called instead of walking a sub-folder that is a symbolic link or junction; the walk
   // never follows one.
   virtual void FolderLinkFound(const std::string& folder, const std::string& name) {}
@@ -49,6 +55,8 @@ class TFileSearchObj : public TObject {
   // The open folder whose files are being reported, for FileFound, FolderDone and
   // FolderLinkFound to act on names relative to it; null outside a walk.
   platform::Folder* CurrentFolder() const { return FCurrent; }
+  // WalkFolder for |folder|, which |opened| holds open already.
+  void WalkOpenedFolder(std::unique_ptr<platform::Folder> opened, const std::string& folder);
 
  private:
   // Every folder below the root is opened relative to its parent, without following a

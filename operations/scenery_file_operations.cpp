@@ -7,6 +7,7 @@
 #include "frame/message_sink.h"
 #include "operations/force_directories.h"
 #include "platform/ansi_text.h"
+#include "platform/parallel_for.h"
 
 std::string TFSCfgFileOpSearch::TargetFolder(const std::string& folder) const {
   // The walk builds every folder from FSourceRoot, so that root is its exact prefix.
@@ -15,6 +16,9 @@ std::string TFSCfgFileOpSearch::TargetFolder(const std::string& folder) const {
 }
 
 namespace {
+
+// About a tenth of a second's deletions on a fast disk.
+constexpr size_t kDeletionBatch = 2048;
 
 // The last name of |folder|, which ends with a delimiter.
 std::string LastName(const std::string& folder) {
@@ -70,8 +74,11 @@ void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string&
     }
     case foRemove:
     case foDeleteFiles:
-      // Relative to the open folder, with the status its listing has just taken.
-      if (CurrentFolder() != nullptr && CurrentFolder()->DeleteFile(FSearchRec)) Dot();
+      // Relative to the open folder, with the status its listing has just taken; in
+      // batches, so that the progress dots keep coming in a folder of many files.
+      if (CurrentFolder() == nullptr) break;
+      FDoomed.push_back(FSearchRec);
+      if (FDoomed.size() >= kDeletionBatch) DeleteGathered();
       break;
     default:
       break;
@@ -122,16 +129,68 @@ void TFSCfgFileOpSearch::WalkFolder(const std::string& folder) {
   WriteDots();
 }
 
-void TFSCfgFileOpSearch::Dot() {
-  if (FQuiet) return;
+void TFSCfgFileOpSearch::FilesDone(const std::string& folder) {
+  // A removal deletes them beside its walk of the sub-folders.
+  if (FOperation == foCopy) DeleteGathered();
+}
+
+void TFSCfgFileOpSearch::DeleteGathered() {
+  if (FDoomed.empty()) return;
+  Dot(static_cast<int>(CurrentFolder()->DeleteFiles(FDoomed)));
+  FDoomed.clear();
+}
+
+void TFSCfgFileOpSearch::WalkSubfolders(const std::string& folder,
+                                        const std::vector<std::string>& names) {
+  const size_t files = FDoomed.empty() ? 0 : 1;
+  if (FOperation == foCopy || names.size() + files < 2) {
+    DeleteGathered();
+    TFSCfgSearch::WalkSubfolders(folder, names);
+    return;
+  }
+  // The sub-trees of a removal and the folder's own files have nothing in common: each
+  // sub-tree is walked by a walker of its own, side by side with the others and with the
+  // deletion of the files, and a folder goes once its tree is empty. The files come last,
+  // so that the walk goes on down while helpers delete them.
+  platform::ParallelFor(names.size() + files, [&](size_t i) {
+    if (i == names.size()) {
+      DeleteGathered();
+      return;
+    }
+    std::unique_ptr<platform::Folder> opened = CurrentFolder()->OpenFolder(names[i]);
+    if (opened == nullptr) return;
+    TFSCfgFileOpSearch helper(FSink);
+    helper.FOperation = FOperation;
+    helper.FFileMasks.Clear();
+    for (int m = 0; m < FFileMasks.Count(); ++m) helper.FFileMasks.Add(FFileMasks.Strings(m));
+    helper.FFolderMask = FFolderMask;
+    for (int x = 0; x < FExcludedFolders.Count(); ++x)
+      helper.FExcludedFolders.Add(FExcludedFolders.Strings(x));
+    helper.FFirst = FFirst;
+    helper.FWriter = FWriter;
+    helper.WalkOpenedFolder(std::move(opened), folder + names[i] + "\\");
+    FolderDone(folder, names[i]);
+  });
+  if (std::this_thread::get_id() == FWriter) FFirst->TakeDots();
+}
+
+void TFSCfgFileOpSearch::Dot(int count) {
+  if (FQuiet || count == 0) return;
+  FFirst->FHelperDots.fetch_add(count, std::memory_order_relaxed);
+  if (std::this_thread::get_id() == FWriter) FFirst->TakeDots();
+}
+
+void TFSCfgFileOpSearch::TakeDots() {
   constexpr int kBatch = 64;
   constexpr auto kInterval = std::chrono::milliseconds(100);
-  ++FPendingDots;
+  FPendingDots += FHelperDots.exchange(0, std::memory_order_relaxed);
   if (FPendingDots >= kBatch || std::chrono::steady_clock::now() - FLastDots >= kInterval)
     WriteDots();
 }
 
 void TFSCfgFileOpSearch::WriteDots() {
+  if (FFirst != this) return;  // a helper's dots are the first walker's to write
+  FPendingDots += FHelperDots.exchange(0, std::memory_order_relaxed);
   if (FPendingDots == 0) return;
   FSink->WriteText(std::string(FPendingDots, '.'));
   FPendingDots = 0;

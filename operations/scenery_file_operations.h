@@ -2,8 +2,11 @@
 // scenery folder commands: copy in four modes, delete files, delete and remove folders.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "operations/file_search.h"
 
@@ -25,6 +28,8 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   TFSCfgFileOpSearch& operator=(const TFSCfgFileOpSearch&) = delete;
   void FileFound(const std::string& folder, const std::string& name) override;
   void WalkFolder(const std::string& folder) override;
+  void FilesDone(const std::string& folder) override;
+  void WalkSubfolders(const std::string& folder, const std::vector<std::string>& names) override;
   void FolderDone(const std::string& folder, const std::string& name) override;
   void FolderLinkFound(const std::string& folder, const std::string& name) override;
   void HiddenFolderFound(const std::string& folder, const platform::DirEntry& entry) override;
@@ -35,16 +40,29 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
 
  private:
   // One progress dot. Dots are written in small batches, at the end of each folder and
-  // at least every tenth of a second, rather than one write per file.
-  void Dot();
+  // at least every tenth of a second, rather than one write per file. A removal's helper
+  // walkers count theirs into the first walker, whose thread writes them.
+  void Dot(int count = 1);
   void WriteDots();
+  // The first walker's dots, with those the helpers have counted, written when due; on
+  // the first walker's thread only.
+  void TakeDots();
+  // Deletes the files gathered for deletion, all at once.
+  void DeleteGathered();
 
   // The folder being copied, when it is new: it is filled unseen and takes its name once
   // complete, so its files need no temporary names of their own. Null for an existing one.
   platform::PendingFolder* FPendingTarget = nullptr;
   // Set while files already counted are copied a second time.
   bool FQuiet = false;
+  // The files of the open folder that are to be deleted, gathered so that the platform
+  // can delete them side by side.
+  std::vector<platform::DirEntry> FDoomed;
   int FPendingDots = 0;
+  // The walker that writes the dots, and its thread; this one unless it is a helper.
+  TFSCfgFileOpSearch* FFirst = this;
+  std::thread::id FWriter = std::this_thread::get_id();
+  std::atomic<int> FHelperDots{0};
   std::chrono::steady_clock::time_point FLastDots = std::chrono::steady_clock::now();
   // The counterpart below FTargetRoot of |folder|, a folder of the source tree.
   std::string TargetFolder(const std::string& folder) const;

@@ -2,6 +2,7 @@
 // which only the host's own tools can set up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,43 @@ TEST_F(SceneryFoldersPosixTest, RemoveKeepsAReadOnlyFileAndTheFoldersAboveIt) {
   EXPECT_FALSE(platform::FileExists(gone + "locked\\other.bgl"));
   EXPECT_FALSE(platform::FileExists(gone + "a.bgl"));
   EXPECT_FALSE(platform::DirectoryExists(gone + "free"));
+}
+
+// Large enough that its folders and the files of each are removed side by side.
+TEST_F(SceneryFoldersPosixTest, RemoveOfAWideTreeKeepsEveryRuleAndCountsEveryFile) {
+  const std::string gone = addon + "Wide\\";
+  MakeFolder(gone);
+  int files = 0;
+  for (int f = 0; f < 16; ++f) {
+    const std::string folder = gone + "folder" + std::to_string(f) + "\\";
+    MakeFolder(folder);
+    MakeFolder(folder + "inner");
+    for (int n = 0; n < 60; ++n, files += 2) {
+      WriteFile(folder + "file" + std::to_string(n) + ".bgl", "x");
+      WriteFile(folder + "inner\\file" + std::to_string(n) + ".bmp", "y");
+    }
+  }
+  fs::permissions(Host("FSX/Addon Scenery/Wide/folder7/inner/file30.bmp"), fs::perms::owner_read);
+  MakeFolder(gone + "folder3\\.hidden");
+  WriteFile(gone + "folder3\\.hidden\\keep.txt", "keep");
+  MakeFolder(root + "Shared");
+  WriteFile(root + "Shared\\shared.bmp", "keep");
+  fs::create_directory_symlink(Host("Shared"), Host("FSX/Addon Scenery/Wide/folder5/texture"));
+  AddArea(1, "Addon Scenery\\Wide");
+
+  lib.RemoveSceneryFiles(1);
+
+  // Every file but the read-only one, one dot each.
+  EXPECT_EQ(prog.Take(), std::string(files - 1, '.'));
+  std::vector<std::string> left;
+  for (const auto& e : fs::recursive_directory_iterator(Host("FSX/Addon Scenery")))
+    left.push_back(fs::relative(e.path(), Host("FSX/Addon Scenery")).generic_string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"Wide", "Wide/folder3", "Wide/folder3/.hidden",
+                                      "Wide/folder3/.hidden/keep.txt", "Wide/folder7",
+                                      "Wide/folder7/inner", "Wide/folder7/inner/file30.bmp"}));
+  EXPECT_EQ(ReadBytes(root + "Shared\\shared.bmp"), "keep");
 }
 
 TEST_F(SceneryFoldersPosixTest, RemoveTakesLinksAwayButNotWhatTheyPointTo) {

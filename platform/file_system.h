@@ -200,6 +200,9 @@ class Folder {
   // Deletes the file that |entry|, from this folder's listing, names; refused when the
   // entry is a folder or read-only. A link is deleted itself.
   virtual bool DeleteFile(const DirEntry& entry) = 0;
+  // DeleteFile for each of |entries|, in no set order and possibly several at once; the
+  // number deleted.
+  virtual size_t DeleteFiles(const std::vector<DirEntry>& entries) = 0;
   // Removes the empty sub-folder |name|, or the link to a folder that stands in its place.
   virtual bool RemoveFolder(const std::string& name) = 0;
   // Opens the sub-folder |name|; null when it is no folder or is a link or junction.

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "platform/file_system.h"
+#include "platform/parallel_for.h"
 #include "platform/posix/code_page.h"
 #include "platform/posix/dir_entries.h"
 #include "platform/posix/file_copy.h"
@@ -90,6 +92,23 @@ class PosixFolder final : public Folder {
         (entry.attributes & (kAttrDirectory | kAttrReadOnly)))
       return false;
     return unlinkat(fd_, Host(entry.name).c_str(), 0) == 0;
+  }
+
+  size_t DeleteFiles(const std::vector<DirEntry>& entries) override {
+    // The kernel deletes files side by side, even in one folder: several threads empty a
+    // large folder in a fraction of the time that one takes. For a few files, waking the
+    // helpers would cost more than they save.
+    constexpr size_t kFewFiles = 32;
+    std::atomic<size_t> deleted{0};
+    const auto one = [&](size_t i) {
+      if (DeleteFile(entries[i])) deleted.fetch_add(1, std::memory_order_relaxed);
+    };
+    if (entries.size() < kFewFiles) {
+      for (size_t i = 0; i < entries.size(); ++i) one(i);
+    } else {
+      ParallelFor(entries.size(), one);
+    }
+    return deleted.load();
   }
 
   bool RemoveFolder(const std::string& name) override {

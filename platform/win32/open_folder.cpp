@@ -51,6 +51,12 @@ class Win32Folder final : public Folder {
     return win32::DeleteFileAnsi((path_ + entry.name).c_str()) != 0;
   }
 
+  size_t DeleteFiles(const std::vector<DirEntry>& entries) override {
+    size_t deleted = 0;
+    for (const DirEntry& entry : entries) deleted += DeleteFile(entry) ? 1 : 0;
+    return deleted;
+  }
+
   bool RemoveFolder(const std::string& name) override {
     return win32::RemoveDirectoryAnsi((path_ + name).c_str()) != 0;
   }

@@ -73,3 +73,23 @@ the areas stay in the library. No line end follows the dots.
   Field
   $ grep -c '^Local=Addon' "$FSX_CFG"
   2
+
+A wide tree goes the same way, its folders and files side by side: one dot for each file
+deleted, and a read-only file stays with the folders above it.
+
+  $ wide='Addon Scenery/Wide'
+  $ for f in 1 2 3 4 5 6 7 8; do
+  >   mkdir -p "$wide/f$f/inner"
+  >   for n in $(seq 40); do echo x > "$wide/f$f/$n.bgl"; echo y > "$wide/f$f/inner/$n.bmp"; done
+  > done
+  $ chmod a-w "$wide/f4/inner/7.bmp"
+  $ cfg '[General]' 'Title=FS Scenery' 'Description=FSX' 'Clean_on_Exit=TRUE' '' \
+  >   '[Area.001]' 'Title=Wide' 'Local=Addon Scenery\Wide' 'Layer=1' 'Active=TRUE' 'Required=FALSE' \
+  >   > "$FSX_CFG"
+  $ fslb -r 1 | wc -c
+  639
+  $ find "$wide" | sort
+  Addon Scenery/Wide
+  Addon Scenery/Wide/f4
+  Addon Scenery/Wide/f4/inner
+  Addon Scenery/Wide/f4/inner/7.bmp
