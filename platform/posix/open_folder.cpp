@@ -96,14 +96,17 @@ class PosixFolder final : public Folder {
 
   size_t DeleteFiles(const std::vector<DirEntry>& entries) override {
     // The kernel deletes files side by side, even in one folder: several threads empty a
-    // large folder in a fraction of the time that one takes. For a few files, waking the
-    // helpers would cost more than they save.
+    // large folder in a fraction of the time that one takes. For a few small files, waking
+    // the helpers would cost more than they save; freeing a large file's blocks takes long.
     constexpr size_t kFewFiles = 32;
+    constexpr int64_t kFewBytes = int64_t{16} << 20;
+    int64_t bytes = 0;
+    for (const DirEntry& entry : entries) bytes += entry.size;
     std::atomic<size_t> deleted{0};
     const auto one = [&](size_t i) {
       if (DeleteFile(entries[i])) deleted.fetch_add(1, std::memory_order_relaxed);
     };
-    if (entries.size() < kFewFiles) {
+    if (entries.size() < kFewFiles && bytes < kFewBytes) {
       for (size_t i = 0; i < entries.size(); ++i) one(i);
     } else {
       ParallelFor(entries.size(), one);
