@@ -37,9 +37,11 @@ TEST(ParallelForTest, AStepMayRunARangeOfItsOwn) {
 }
 
 TEST(ParallelForTest, CallersOnSeveralThreadsEachGetTheirWholeRange) {
+  constexpr int kCallers = 4;
   std::vector<std::thread> callers;
+  callers.reserve(kCallers);
   std::atomic<int> failures{0};
-  for (int c = 0; c < 4; ++c) {
+  for (int c = 0; c < kCallers; ++c) {
     callers.emplace_back([&failures] {
       for (int round = 0; round < 20; ++round) {
         std::vector<std::atomic<int>> done(500);
