@@ -32,8 +32,12 @@ mkdir -p "$work/find"
 makensis -V2 -DFSLUMARA_EXE="$exe" -DOUTFILE="$work/find/find.exe" "$here/test/find-simulator.nsi"
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Only a prefix of the test's own: the one it inherits is the unit tests', whose programs may
+# be running in it at the same time.
 stop_wine() {
-  [ -z "${WINEPREFIX:-}" ] || { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
+  case ${WINEPREFIX:-} in
+    "$work"/*) { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; } ;;
+  esac
 }
 trap stop_wine EXIT
 # A fresh prefix from a scenario, as the transcripts make theirs.

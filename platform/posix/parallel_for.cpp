@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -21,7 +22,8 @@ struct Job {
   size_t count;
   std::atomic<size_t> next{0};
   std::atomic<size_t> finished{0};
-  unsigned holders = 0;  // other threads working on it; under the crew's mutex
+  unsigned holders = 0;      // other threads working on it; under the crew's mutex
+  std::exception_ptr error;  // the first a step threw; under the crew's mutex
 };
 
 // The helper threads, started on first use. Only an idle helper takes up steps, and a
@@ -55,6 +57,7 @@ class Crew {
     std::unique_lock<std::mutex> lock(mutex_);
     Close(&job);
     done_.wait(lock, [&] { return job.finished.load() == count && job.holders == 0; });
+    if (job.error) std::rethrow_exception(job.error);
   }
 
  private:
@@ -98,7 +101,13 @@ class Crew {
     for (;;) {
       const size_t i = job->next.fetch_add(1, std::memory_order_relaxed);
       if (i >= job->count) return;
-      (*job->step)(i);
+      try {
+        (*job->step)(i);
+      } catch (...) {
+        // Thrown again on the caller's thread, where the program's error handling is.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!job->error) job->error = std::current_exception();
+      }
       if (job->finished.fetch_add(1) + 1 == job->count) {
         const std::lock_guard<std::mutex> lock(mutex_);
         done_.notify_all();

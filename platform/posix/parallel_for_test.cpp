@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,22 @@ TEST(ParallelForTest, AStepMayRunARangeOfItsOwn) {
     ParallelFor(kInner, [&](size_t j) { done[i * kInner + j].fetch_add(1); });
   });
   for (size_t k = 0; k < done.size(); ++k) ASSERT_EQ(done[k].load(), 1) << k;
+}
+
+TEST(ParallelForTest, AnErrorOfAStepComesOutOnTheCallersThread) {
+  for (const size_t count : {1, 1000}) {
+    std::atomic<int> running{0};
+    EXPECT_THROW(ParallelFor(count,
+                             [&](size_t i) {
+                               running.fetch_add(1);
+                               if (i == count / 2) throw std::runtime_error("step failed");
+                               running.fetch_sub(1);
+                             }),
+                 std::runtime_error)
+        << count;
+    // Nothing still runs once it has come out: only the step that threw left the count up.
+    EXPECT_EQ(running.load(), 1) << count;
+  }
 }
 
 TEST(ParallelForTest, CallersOnSeveralThreadsEachGetTheirWholeRange) {

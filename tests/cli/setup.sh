@@ -7,11 +7,14 @@
 export WINEDEBUG=-all
 
 # A prefix's wineserver outlives the program by a few seconds and keeps writing into the
-# prefix; it must be gone before cram removes the transcript's temporary folder.
+# prefix; it must be gone before cram removes the transcript's temporary folder. Only the
+# transcript's own prefix is stopped: the one it inherits is the unit tests', whose programs
+# may be running in it at the same time.
+_fsl_own_prefix=
 _fsl_stop_wine() {
-  if [ -n "${WINEPREFIX:-}" ] && command -v wineserver >/dev/null; then
-    wineserver -k >/dev/null 2>&1
-    wineserver -w >/dev/null 2>&1
+  if [ -n "$_fsl_own_prefix" ] && command -v wineserver >/dev/null; then
+    WINEPREFIX=$_fsl_own_prefix wineserver -k >/dev/null 2>&1
+    WINEPREFIX=$_fsl_own_prefix wineserver -w >/dev/null 2>&1
   fi
   return 0
 }
@@ -82,6 +85,7 @@ use_prefix() {
   [ -d "$src" ] || { echo "no scenario $1" >&2; return 1; }
   _fsl_stop_wine
   export WINEPREFIX="$CRAMTMP/prefix-$1-$$"
+  _fsl_own_prefix=$WINEPREFIX
   rm -rf "$WINEPREFIX"
   # The prefix's system files are shared; what a run may change is copied.
   cp -al "$src" "$WINEPREFIX"
