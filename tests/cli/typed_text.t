@@ -13,10 +13,12 @@ UTF-8 (C.UTF-8, which leaves the code pages at 1252 and 437).
   >   '[Area.002]' 'Title=Zürich' 'Local=Addon Scenery\Zürich' 'Layer=2' 'Active=TRUE' \
   >   'Required=FALSE' '' | iconv -f UTF-8 -t CP1252 > "$FSX_CFG"
   $ at_console() {  # at_console 'WORDS' LINE...: runs the program with WORDS, types LINEs
+  >   # Under load the console's prompt and the echo of a typed line can end up in front of
+  >   # the program's next line; what counts is that line.
   >   local program=("$FSL_BINARY") words=$1; shift
   >   [ "$FSL_TARGET" = windows ] && program=("$FSL_WINE" "$FSL_BINARY")
   >   python3 "$TESTDIR/type-at-console.py" "$@" -- "${program[@]}" $words \
-  >     | grep -a -e Searching -e Result -e Inserting
+  >     | grep -a -e Searching -e Result -e Inserting | sed -E 's/^.*( Searching| Inserting)/\1/'
   > }
 
 Console mode: the typed title finds its area, with or without case, and "-ks" saves the
