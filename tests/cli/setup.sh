@@ -102,10 +102,26 @@ use_prefix() {
   # either start a new server and helpers (which keep that run's standard error) or meet
   # one that is shutting down, depending on the time since the run before: under load the
   # transcript's output would depend on timing.
+  # A run that starts them itself is their parent: under strace -f the trace would then
+  # follow them and never end. So they are running before the transcript goes on.
   if [ "$FSL_TARGET" = windows ]; then
     wineserver -p </dev/null >/dev/null 2>&1
-    "$FSL_WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1
+    local try
+    for try in 1 2 3; do
+      "$FSL_WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1
+      _fsl_wine_services_up && break
+    done
   fi
+}
+
+# Whether the service manager of the prefix WINEPREFIX is running.
+_fsl_wine_services_up() {
+  local pid
+  command -v pgrep >/dev/null || return 0
+  for pid in $(pgrep -f 'services\.exe'); do
+    grep -qzxF "WINEPREFIX=$WINEPREFIX" "/proc/$pid/environ" 2>/dev/null && return 0
+  done
+  return 1
 }
 
 # sim_folders DIR AREA...: creates DIR/AREA/scenery for every area folder (Windows
