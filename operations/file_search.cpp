@@ -44,7 +44,6 @@ void TFileSearchObj::WalkFiles(const std::string& folder) {
       if (FStopFlags & (sfSkipFiles | sfAbort)) break;
     }
   }
-  FilesDone(folder);
   if (FListingKept) FListing = std::move(entries);
   ClearStop(sfSkipFiles);
 }

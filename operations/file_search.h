@@ -27,8 +27,6 @@ class TFileSearchObj : public TObject {
   // one after the other unless an override does otherwise. Called once for every folder
   // walked, after its files, with no names when it has none to walk.
   virtual void WalkSubfolders(const std::string& folder, const std::vector<std::string>& names);
-  // Called once WalkFiles has reported the files of |folder|, while it is still open.
-  virtual void FilesDone(const std::string& folder) {}
   // Called instead of walking a sub-folder that is a symbolic link or junction; the walk
   // never follows one.
   virtual void FolderLinkFound(const std::string& folder, const std::string& name) {}

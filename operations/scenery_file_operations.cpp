@@ -75,7 +75,8 @@ void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string&
     case foRemove:
     case foDeleteFiles:
       // Relative to the open folder, with the status its listing has just taken; in
-      // batches, so that the progress dots keep coming in a folder of many files.
+      // batches, so that the progress dots keep coming in a folder of many files. The
+      // last batch goes in WalkSubfolders, which comes for every folder walked.
       if (CurrentFolder() == nullptr) break;
       FDoomed.push_back(FSearchRec);
       if (FDoomed.size() >= kDeletionBatch) DeleteGathered();
@@ -127,11 +128,6 @@ void TFSCfgFileOpSearch::WalkFolder(const std::string& folder) {
     FQuiet = false;
   }
   WriteDots();
-}
-
-void TFSCfgFileOpSearch::FilesDone(const std::string& folder) {
-  // A removal deletes them beside its walk of the sub-folders.
-  if (FOperation == foCopy) DeleteGathered();
 }
 
 void TFSCfgFileOpSearch::DeleteGathered() {

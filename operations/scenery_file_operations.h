@@ -28,7 +28,6 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   TFSCfgFileOpSearch& operator=(const TFSCfgFileOpSearch&) = delete;
   void FileFound(const std::string& folder, const std::string& name) override;
   void WalkFolder(const std::string& folder) override;
-  void FilesDone(const std::string& folder) override;
   void WalkSubfolders(const std::string& folder, const std::vector<std::string>& names) override;
   void FolderDone(const std::string& folder, const std::string& name) override;
   void FolderLinkFound(const std::string& folder, const std::string& name) override;
