@@ -137,7 +137,8 @@ void TOrvikFSProgObj::ReadSettingsFile() {
   TOrvikFSINIFile settings(FIniPath);
   settings.ReadAll();
   ReadSettings(settings);
-  FForceVersion = settings.FForceVersion;
+  FForceVersion = ForcedVersion(settings.FForceVersion,
+                                platform::GetEnvironmentVariable(kForceVersionVariable));
   FUseLastRun = settings.FUseLastRun;
   FDetailedExitCodes =
       DetailedExitCodes(settings.FExitCodes, platform::GetEnvironmentVariable(kExitCodesVariable));

@@ -19,6 +19,12 @@ bool ParseSettingsInteger(const std::string& text, int32_t* value) {
 
 }  // namespace
 
+int32_t ForcedVersion(int32_t setting, const std::string& variable) {
+  if (variable.empty()) return setting;
+  int32_t value;
+  return ParseSettingsInteger(variable, &value) ? value : -1;
+}
+
 void TOrvikFSINIFile::ReadAll() {
   FForceVersion = ReadInteger("Main", "ForceVersion", -1);
   FUseLastRun = ReadBool("Main", "UseLastRun", false);

@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <string>
 
+// The environment variable that forces a simulator version for one run, as "ForceVersion"
+// does; an installer sets it so that its update and uninstaller work on the simulator it
+// installed into.
+inline constexpr const char* kForceVersionVariable = "FSLUMARA_FORCE_VERSION";
+
+// The version a run is forced to: |variable| read as "ForceVersion" is (a value that is no
+// number gives -1) when it is not empty, else |setting|, the settings file's value.
+int32_t ForcedVersion(int32_t setting, const std::string& variable);
+
 class TOrvikFSINIFile {
  public:
   explicit TOrvikFSINIFile(std::string file_name) : FFileName(std::move(file_name)) {}

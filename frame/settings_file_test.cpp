@@ -43,6 +43,21 @@ TEST(SettingsFileTest, ReadAllAppliesTheReadingRules) {
   }
 }
 
+TEST(SettingsFileTest, TheForceVersionVariableWinsWhenNotEmpty) {
+  struct Case {
+    int32_t setting;
+    const char* variable;
+    int32_t forced;
+  };
+  const Case cases[] = {
+      {9, "", 9}, {-1, "", -1}, {9, "10", 10}, {-1, "0x19", 25}, {10, "ten", -1}, {10, "-1", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable);
+    EXPECT_EQ(ForcedVersion(c.setting, c.variable), c.forced);
+  }
+}
+
 TEST(SettingsFileTest, WriteLastRunCreatesTheKey) {
   TTempWorkingFolder folder;
   const std::string file = folder.WinPath("fslumara.ini");
