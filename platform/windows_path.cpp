@@ -52,6 +52,11 @@ bool HasDriveRoot(std::string_view path) {
   return HasDrive(path) && path.size() > 2 && IsDelimiter(path[2]);
 }
 
+std::string MissingDriveReason(std::string_view path) {
+  const char letter = path[0] >= 'a' && path[0] <= 'z' ? static_cast<char>(path[0] - 32) : path[0];
+  return std::string("Drive ") + letter + ": is not there";
+}
+
 size_t ShareLength(std::string_view path) {
   if (!BeginsWithTwoDelimiters(path)) return 0;
   const size_t share = SkipDelimiters(path, NameEnd(path, 2));

@@ -24,6 +24,10 @@ bool HasDrive(std::string_view path);
 // "X:\" at the start: a drive and its root folder.
 bool HasDriveRoot(std::string_view path);
 
+// The reason given for a path whose drive (|path| has one) is not there: "Drive X: is not
+// there", the letter in upper case, the same on every system.
+std::string MissingDriveReason(std::string_view path);
+
 // The length of "\\server\share" at the start of |path|: two delimiters, the server name,
 // the delimiters after it, the share name (either name may be missing). 0 when |path|
 // does not begin with two delimiters.

@@ -59,12 +59,18 @@ PathKind QueryPath(const std::string& path, std::string* error) {
       *error = path + ": The network path cannot be reached from this build";
       return PathKind::kUnknown;
     }
-    return PathKind::kNone;
   }
   struct stat st;
-  if (host.Run([&](const char* name) { return stat(name, &st); }) == 0)
+  if (host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0)
     return S_ISDIR(st.st_mode) ? PathKind::kDirectory : PathKind::kFile;
-  if (errno == ENOENT || errno == ENOTDIR) return PathKind::kNone;
+  if (!host.ok() || errno == ENOENT || errno == ENOTDIR) {
+    // A drive without a mapping, or mapped to a disk that is unplugged, may hold the name
+    // once it is back: that is no proof of absence.
+    const std::string drive = posix::MissingDriveText(FullPathName(path));
+    if (drive.empty()) return PathKind::kNone;
+    *error = path + ": " + drive;
+    return PathKind::kUnknown;
+  }
   *error = posix::FileErrorText(path, errno);
   return PathKind::kUnknown;
 }

@@ -145,6 +145,9 @@ TEST_F(WholeFileTest, AProcessKilledWhileWritingLeavesTheOldFile) {
 TEST_F(WholeFileTest, AFailedStatusQueryIsAnErrorNotAMissingFile) {
   Write(C("Cfg/scenery.cfg"), "old bytes");
   std::filesystem::create_symlink("loop.cfg", C("Cfg/loop.cfg"));
+  Link(Host("usb"), "dosdevices/d:");  // an unplugged disk: its mount folder is gone
+  std::filesystem::create_directories(Host("disk"));
+  Link(Host("disk"), "dosdevices/e:");
   struct Case {
     const char* path;
     PathKind kind;
@@ -153,7 +156,10 @@ TEST_F(WholeFileTest, AFailedStatusQueryIsAnErrorNotAMissingFile) {
       {"c:\\cfg", PathKind::kDirectory},
       {"C:\\Cfg\\none.cfg", PathKind::kNone},
       {"C:\\Cfg\\scenery.cfg\\below", PathKind::kNone},  // ENOTDIR
-      {"Q:\\no drive.cfg", PathKind::kNone},
+      {"E:\\none.cfg", PathKind::kNone},
+      {"Q:\\no drive.cfg", PathKind::kUnknown},  // no mapping: the drive may come back
+      {"D:\\Addon\\scenery", PathKind::kUnknown},
+      {"d:\\", PathKind::kUnknown},
       {"\\\\server\\share\\scenery", PathKind::kUnknown},  // no drive maps a share
       {"C:\\Cfg\\loop.cfg", PathKind::kUnknown},
   };
@@ -163,6 +169,8 @@ TEST_F(WholeFileTest, AFailedStatusQueryIsAnErrorNotAMissingFile) {
     EXPECT_EQ(error.empty(), c.kind != PathKind::kUnknown) << c.path << ": " << error;
   }
   std::string error;
+  QueryPath("d:\\Addon\\scenery", &error);
+  EXPECT_EQ(error, "d:\\Addon\\scenery: Drive D: is not there");
   EXPECT_FALSE(ReplaceFileContents("C:\\Cfg\\loop.cfg", "new", &error));
   EXPECT_NE(error.find("loop.cfg"), std::string::npos) << error;
   EXPECT_FALSE(IniWriteString("C:\\Cfg\\loop.cfg", "Main", "LastRun", "now", &error));

@@ -155,6 +155,14 @@ std::string DriveRoot(char letter) {
   return root;
 }
 
+std::string MissingDriveText(const std::string& full) {
+  if (!windows_path::HasDriveRoot(full)) return std::string();
+  const std::string root = DriveRoot(full[0]);
+  struct stat st;
+  if (!root.empty() && stat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return std::string();
+  return windows_path::MissingDriveReason(full);
+}
+
 std::string FullPathNameIn(const std::string& current, const std::string& path) {
   if (path.empty()) return current;
   // "\\?\C:\x" and "\\.\C:\x" are the device forms of C:\x.

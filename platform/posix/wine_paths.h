@@ -27,6 +27,11 @@ std::string HomeFolder();
 // change while the program runs.
 std::string DriveRoot(char letter);
 
+// Why the drive of |full| (a full Windows path) cannot be looked at: the prefix has no
+// mapping for it, or its mapping leads to a folder that is not there (an unplugged disk);
+// empty when the drive is there or |full| has no drive.
+std::string MissingDriveText(const std::string& full);
+
 // |path| resolved against |current| (a full path such as "C:\Games"): "/" becomes "\",
 // repeated separators count as one, "." and ".." steps are folded; a trailing delimiter
 // is kept. "\\server\share\..." keeps its share as the root (no drive maps it, so

@@ -17,6 +17,14 @@ namespace {
 
 DWORD Attributes(const std::string& path) { return win32::GetFileAttributesAnsi(path.c_str()); }
 
+// Whether the drive of |full| (a full path) has a root folder: a letter that names no
+// drive, or one whose disk is gone, says nothing about what the path holds.
+bool DriveIsThere(const std::string& full) {
+  if (!windows_path::HasDriveRoot(full)) return true;
+  const char root[] = {full[0], ':', '\\', '\0'};
+  return GetDriveTypeA(root) != DRIVE_NO_ROOT_DIR;
+}
+
 }  // namespace
 
 std::string CurrentDirectory() {
@@ -62,7 +70,12 @@ PathKind QueryPath(const std::string& path, std::string* error) {
   if (attributes != INVALID_FILE_ATTRIBUTES)
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::kDirectory : PathKind::kFile;
   const DWORD code = GetLastError();
-  if (win32::IsNotFound(code)) return PathKind::kNone;
+  if (win32::IsNotFound(code)) {
+    const std::string full = FullPathName(path);
+    if (DriveIsThere(full)) return PathKind::kNone;
+    *error = path + ": " + windows_path::MissingDriveReason(full);
+    return PathKind::kUnknown;
+  }
   *error = win32::FileErrorText(path, code);
   return PathKind::kUnknown;
 }

@@ -314,6 +314,14 @@ TEST(Win32Files, CreateNewFileAndStreams) {
   EXPECT_FALSE(error.empty());
 }
 
+// A drive letter that names no drive here.
+std::string FreeDrive() {
+  const DWORD drives = GetLogicalDrives();
+  char letter = 'Y';
+  while (letter > 'D' && (drives & (1u << (letter - 'A'))) != 0) --letter;
+  return std::string(1, letter);
+}
+
 TEST(Win32QueryPath, OnlyNotFoundIsMissingAnyOtherFailureIsUnknown) {
   TTestFolder folder;
   folder.Write("scenery.cfg", "x");
@@ -324,14 +332,18 @@ TEST(Win32QueryPath, OnlyNotFoundIsMissingAnyOtherFailureIsUnknown) {
       {folder / "scenery.cfg", PathKind::kFile},
       {folder.path(), PathKind::kDirectory},
       {folder / "none.cfg", PathKind::kNone},
-      {folder / "none\\scenery.cfg", PathKind::kNone},  // the path is not found
-      {folder / "bad|name.cfg", PathKind::kUnknown},    // the system rejects the name
+      {folder / "none\\scenery.cfg", PathKind::kNone},          // the path is not found
+      {folder / "bad|name.cfg", PathKind::kUnknown},            // the system rejects the name
+      {FreeDrive() + ":\\Addon\\scenery", PathKind::kUnknown},  // may be a disk unplugged
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_EQ(QueryPath(c.path, &error), c.kind) << c.path;
     EXPECT_EQ(error.empty(), c.kind != PathKind::kUnknown) << c.path << ": " << error;
   }
+  std::string error;
+  QueryPath(FreeDrive() + ":\\Addon", &error);
+  EXPECT_EQ(error, FreeDrive() + ":\\Addon: Drive " + FreeDrive() + ": is not there");
 }
 
 TEST(Win32ReplaceFileContents, TemporaryFilesOfRunsThatAreGoneAreRemovedAndNoOthers) {

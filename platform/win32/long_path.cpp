@@ -140,11 +140,4 @@ BOOL MoveFileExAnsi(const char* source, const char* target, DWORD flags) {
   return MoveFileExW(ExtendedLengthPath(source).c_str(), ExtendedLengthPath(target).c_str(), flags);
 }
 
-BOOL ReplaceFileAnsi(const char* replaced, const char* replacement, DWORD flags) {
-  if (!IsLongPath(replaced) && !IsLongPath(replacement))
-    return ReplaceFileA(replaced, replacement, nullptr, flags, nullptr, nullptr);
-  return ReplaceFileW(ExtendedLengthPath(replaced).c_str(), ExtendedLengthPath(replacement).c_str(),
-                      nullptr, flags, nullptr, nullptr);
-}
-
 }  // namespace platform::win32

@@ -30,6 +30,5 @@ BOOL DeleteFileAnsi(const char* path);
 BOOL RemoveDirectoryAnsi(const char* path);
 BOOL CreateDirectoryAnsi(const char* path);
 BOOL MoveFileExAnsi(const char* source, const char* target, DWORD flags);
-BOOL ReplaceFileAnsi(const char* replaced, const char* replacement, DWORD flags);
 
 }  // namespace platform::win32

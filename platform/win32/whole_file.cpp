@@ -53,36 +53,37 @@ HANDLE CreateTemporaryFile(const std::string& folder, std::string* name) {
   return INVALID_HANDLE_VALUE;
 }
 
-// Gives |target| the bytes of the flushed file |temporary|. An existing file (its
-// |attributes| given) is replaced with ReplaceFile, which keeps its attributes and its own
-// access control list (a rename would give it the temporary file's); anything else is
-// renamed into place. The attributes are set once more afterwards, for systems whose
-// ReplaceFile is a plain rename; the archive bit marks the change as on any write.
+// The old file's access control list on |temporary|, so that the rename below keeps the
+// rights a user gave the target. Best effort: a file system without lists has none to keep.
+void CopyAccessList(const std::string& target, const std::string& temporary) {
+  const std::wstring from = win32::ExtendedLengthPath(target.c_str());
+  DWORD size = 0;
+  GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+  if (size == 0) return;
+  std::string descriptor(size, '\0');
+  if (!GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+    return;
+  SetFileSecurityW(win32::ExtendedLengthPath(temporary.c_str()).c_str(), DACL_SECURITY_INFORMATION,
+                   descriptor.data());
+}
+
+// Gives |target| the bytes of the flushed file |temporary| in one rename, so that the
+// target's name always holds the old file or the new one. (ReplaceFile would keep the old
+// file's attributes, but may move the old file away before the new one takes its name, as
+// Wine's does: a reader then finds nothing, and a kill leaves nothing.) An existing file's
+// |attributes| and access list are put on the temporary file before the rename; the
+// archive bit marks the change as on any write.
 bool PutInPlace(const std::string& temporary, const std::string& target, DWORD attributes) {
-  constexpr DWORD kMove = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-  if (attributes == INVALID_FILE_ATTRIBUTES)
-    return win32::MoveFileExAnsi(temporary.c_str(), target.c_str(), kMove) != 0;
-  if (win32::ReplaceFileAnsi(target.c_str(), temporary.c_str(), REPLACEFILE_WRITE_THROUGH)) {
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    CopyAccessList(target, temporary);
     constexpr DWORD kSettable = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
     if ((attributes & kSettable) != 0)
-      win32::SetFileAttributesAnsi(target.c_str(),
+      win32::SetFileAttributesAnsi(temporary.c_str(),
                                    (attributes & kSettable) | FILE_ATTRIBUTE_ARCHIVE);
-    return true;
   }
-  const DWORD error = GetLastError();
-  switch (error) {
-    // The old file has left the target's name and the new one could not take it, or the
-    // target went away since it was looked at: the rename still can, and the new text is
-    // complete on disk.
-    case ERROR_UNABLE_TO_MOVE_REPLACEMENT:
-    case ERROR_UNABLE_TO_MOVE_REPLACEMENT_2:
-    case ERROR_FILE_NOT_FOUND:
-      return win32::MoveFileExAnsi(temporary.c_str(), target.c_str(), kMove) != 0;
-    default:
-      SetLastError(error);
-      return false;
-  }
+  return win32::MoveFileExAnsi(temporary.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 }  // namespace
