@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "platform/windows_path.h"
 
 void FileWriteStr(platform::File& file, const std::string& text) {
@@ -17,7 +18,8 @@ void FileWriteLine(platform::File& file, const std::string& text) {
 bool FileReadByte(platform::File& file, char* byte) {
   const int64_t got = file.Read(byte, 1);
   // A read error is never the end of the file: what follows would be lost unnoticed.
-  if (got < 0) throw EFOpenError("Cannot read file \"" + file.Name() + "\". " + file.ErrorText());
+  if (got < 0)
+    throw EFOpenError("Cannot read file " + QuotedFileName(file.Name()) + ". " + file.ErrorText());
   return got == 1;
 }
 

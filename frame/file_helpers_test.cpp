@@ -80,7 +80,11 @@ TEST(FileHelpersTest, ReadErrorIsAnErrorNamingTheFileNeverTheEnd) {
       FileReadLine(file, &line);
       ADD_FAILURE() << "no error at byte " << fail_at;
     } catch (const EFOpenError& e) {
-      EXPECT_EQ(e.Message(), "Cannot read file \"C:\\batch.txt\". Input/output error");
+      // The Linux build adds the file's host path after the quoted name.
+      const std::string message = e.Message();
+      EXPECT_EQ(message.rfind("Cannot read file \"C:\\batch.txt\"", 0), 0u) << message;
+      const std::string reason = ". Input/output error";
+      EXPECT_EQ(message.substr(message.size() - std::min(message.size(), reason.size())), reason);
     }
   }
   TMemoryFile file("", 0);

@@ -1,6 +1,7 @@
 #include "frame/settings_file.h"
 
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "platform/ansi_text.h"
 #include "platform/system.h"
 
@@ -51,5 +52,5 @@ void TOrvikFSINIFile::WriteString(const std::string& section, const std::string&
                                   const std::string& value) {
   std::string error;
   if (!platform::IniWriteString(FFileName, section, key, value, &error))
-    throw EIniFileException("Unable to write to " + FFileName);
+    throw EIniFileException("Unable to write to " + FileNameText(FFileName));
 }

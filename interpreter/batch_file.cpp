@@ -7,6 +7,7 @@
 
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
+#include "frame/file_name_text.h"
 #include "frame/message_numbers.h"
 #include "interpreter/application.h"
 #include "platform/ansi_text.h"
@@ -70,7 +71,7 @@ void TFSLumaraProg::RunBatchFile() {
   WriteEmptyLine();
   std::string error;
   std::unique_ptr<platform::File> file = platform::OpenFileForReading(FBatchFile, &error);
-  if (!file) throw EFOpenError("Cannot open file \"" + FBatchFile + "\". " + error);
+  if (!file) throw EFOpenError("Cannot open file " + QuotedFileName(FBatchFile) + ". " + error);
   // The whole file is read before its first line runs: a file that cannot be read to its
   // end (a read error ends the run) runs none of its lines, copies and deletions included.
   std::vector<std::string> lines;

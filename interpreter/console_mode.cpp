@@ -1,5 +1,6 @@
 // Console mode: the prompt loop and the command list kept while it is on.
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "frame/message_numbers.h"
 #include "interpreter/application.h"
 #include "interpreter/option_table.h"
@@ -13,7 +14,7 @@ namespace {
 void ReadCommandList(const std::string& file_name, TStringList* list) {
   std::string contents, error;
   if (!platform::ReadWholeFile(file_name, &contents, &error)) {
-    throw EFOpenError("Cannot open file \"" + file_name + "\". " + error);
+    throw EFOpenError("Cannot open file " + QuotedFileName(file_name) + ". " + error);
   }
   list->SetText(contents);
 }
@@ -22,7 +23,7 @@ void ReadCommandList(const std::string& file_name, TStringList* list) {
 void WriteCommandList(const std::string& file_name, const TStringList& list) {
   std::string error;
   if (!platform::ReplaceFileContents(file_name, list.Text(), &error)) {
-    throw EFCreateError("Cannot create file \"" + file_name + "\". " + error);
+    throw EFCreateError("Cannot create file " + QuotedFileName(file_name) + ". " + error);
   }
 }
 
@@ -95,7 +96,7 @@ void TFSLumaraProg::AppendConsoleCommands(const std::string& file_name) {
   const platform::PathKind kind = platform::QueryPath(file_name, &error);
   // A file that may be there is never written afresh with this list only.
   if (kind == platform::PathKind::kUnknown)
-    throw EFOpenError("Cannot open file \"" + file_name + "\". " + error);
+    throw EFOpenError("Cannot open file " + QuotedFileName(file_name) + ". " + error);
   if (kind != platform::PathKind::kNone) ReadCommandList(file_name, &combined);
   FConsoleCommands.Delete(FConsoleCommands.Count() - 1);
   AppendLines(FConsoleCommands, &combined);

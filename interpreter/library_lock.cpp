@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "platform/ansi_text.h"
@@ -40,8 +41,8 @@ void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_);
     while (result == platform::LockResult::kBusy) {
       if (std::chrono::steady_clock::now() >= deadline) {
-        throw EFOpenError("Cannot open file \"" + library + "\". Another run kept it busy for " +
-                          IntToStr(timeout_) + " seconds");
+        throw EFOpenError("Cannot open file " + QuotedFileName(library) +
+                          ". Another run kept it busy for " + IntToStr(timeout_) + " seconds");
       }
       platform::SleepMilliseconds(kPollMilliseconds);
       result = file_->TryLock(&error);

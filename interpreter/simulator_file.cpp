@@ -2,6 +2,7 @@
 
 #include "discovery/simulators.h"
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "frame/string_list.h"
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
@@ -23,6 +24,6 @@ void WriteSimulatorFile(const std::string& file_name, int32_t version, const std
   std::string error;
   if (!platform::ReplaceFileContents(file_name, SimulatorFileText(version, folder, library),
                                      &error)) {
-    throw EFCreateError("Cannot create file \"" + file_name + "\". " + error);
+    throw EFCreateError("Cannot create file " + QuotedFileName(file_name) + ". " + error);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
+#include "frame/file_name_text.h"
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/system.h"
@@ -299,7 +300,7 @@ std::string TComfortINIFile::ReadWholeText(const std::string& file_name) {
   std::string text;
   std::string error;
   if (!platform::ReadWholeFile(file_name, &text, &error)) {
-    throw EFOpenError("Cannot open file \"" + file_name + "\". " + error);
+    throw EFOpenError("Cannot open file " + QuotedFileName(file_name) + ". " + error);
   }
   return text;
 }

@@ -1,6 +1,7 @@
 #include "library/pending_library.h"
 
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -8,7 +9,8 @@ namespace {
 void Rename(const std::string& from, const std::string& to) {
   std::string error;
   if (!platform::RenameFileReplacing(from, to, &error))
-    throw EFCreateError("Cannot rename " + from + " to " + to + ": " + error);
+    throw EFCreateError("Cannot rename " + FileNameText(from) + " to " + FileNameText(to) + ": " +
+                        error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "library/area_number.h"
 #include "library/comfort_ini_file.h"
 #include "platform/ansi_text.h"
@@ -48,7 +49,7 @@ void CheckNulBytes(const std::string& text, const std::string& file_name) {
   const size_t nul = text.find('\0');
   if (nul == std::string::npos || text.find_first_not_of('\0', nul) == std::string::npos) return;
   const std::string name =
-      file_name.empty() ? std::string("The library text") : "File \"" + file_name + "\"";
+      file_name.empty() ? std::string("The library text") : "File " + QuotedFileName(file_name);
   throw EFOpenError(name + " holds a NUL byte at offset " + std::to_string(nul) +
                     " with more text after it");
 }

@@ -7,6 +7,7 @@
 
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
+#include "frame/file_name_text.h"
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
@@ -150,5 +151,5 @@ void TFSLumara::SaveToFile(const std::string& file_name) {
     // A library without [General] has no layer order; a write error is the one to report.
     if (written) throw;
   }
-  if (!written) throw EFCreateError("Cannot create file \"" + target + "\". " + error);
+  if (!written) throw EFCreateError("Cannot create file " + QuotedFileName(target) + ". " + error);
 }

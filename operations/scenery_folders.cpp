@@ -5,6 +5,7 @@
 
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
+#include "frame/file_name_text.h"
 #include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "operations/configurator.h"
@@ -144,7 +145,7 @@ std::string TFsTessaro::BackupFileName(const std::string& title) const {
 
 bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& title) {
   const std::string backup = BackupFileName(title);
-  const std::string cannot_create = "Cannot create file \"" + backup + "\". ";
+  const std::string cannot_create = "Cannot create file " + QuotedFileName(backup) + ". ";
   // An existing backup of the same title means that scenery is already installed: a
   // refusal, not an error. A name whose state is unknown may be that backup.
   std::string error;

@@ -94,6 +94,11 @@ bool CreateDirectory(const std::string& path);
 // Sets a file's last-write time (tests and copies use it).
 bool SetLastWriteTime(const std::string& path, FileTime time);
 
+// The name on the host's disk of the file that |path| names, for messages that name a file:
+// the mapped path on a Wine prefix (UTF-8 names given in the ANSI code page); empty where a
+// Windows path is the file's own name, and when no drive maps the path.
+std::string HostPathText(const std::string& path);
+
 // Reads a whole file. On failure |error| says why (the system's text).
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* error);
 

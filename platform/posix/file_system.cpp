@@ -75,6 +75,12 @@ PathKind QueryPath(const std::string& path, std::string* error) {
   return PathKind::kUnknown;
 }
 
+std::string HostPathText(const std::string& path) {
+  std::string host;
+  if (!posix::HostPath(path, &host)) return std::string();
+  return Utf8ToAnsi(host);
+}
+
 bool FindFiles(const std::string& pattern, std::vector<DirEntry>* entries) {
   entries->clear();
   const std::string full = FullPathName(pattern);

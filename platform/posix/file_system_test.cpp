@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/posix/testing/temp_prefix.h"
+#include "platform/system.h"
 
 namespace platform {
 namespace {
@@ -416,4 +417,13 @@ TEST_F(FileSystemTest, OpenFilesForReadingAndWriting) {
 }
 
 }  // namespace
+// Messages name the file a user finds on the disk: the case the disk has, the prefix's
+// folder in front, the name in the program's code page.
+TEST_F(FileSystemTest, HostPathTextIsTheFileOnTheDisk) {
+  Write(C("Cfg/sc\xc3\xa9nery.cfg"), "x");
+  EXPECT_EQ(HostPathText("c:\\CFG\\sc\xe9nery.cfg"), Utf8ToAnsi(C("Cfg/sc\xc3\xa9nery.cfg")));
+  EXPECT_EQ(HostPathText("C:\\Cfg\\new.cfg"), Utf8ToAnsi(C("Cfg/new.cfg")));
+  EXPECT_EQ(HostPathText("Q:\\no drive.cfg"), "");
+}
+
 }  // namespace platform

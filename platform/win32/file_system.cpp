@@ -80,6 +80,9 @@ PathKind QueryPath(const std::string& path, std::string* error) {
   return PathKind::kUnknown;
 }
 
+// A Windows path is the file's own name here.
+std::string HostPathText(const std::string&) { return std::string(); }
+
 bool DirectoryExists(const std::string& path) {
   DWORD attributes = Attributes(path);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

@@ -34,11 +34,11 @@ own first); the backup is the run's first rename that replaces nothing.
   >   without_banner full $fault -i+ 'Addon Scenery\Field' Field; echo "exit $?"
   >   cmp before.cfg "$FSX_CFG" && ls -A "$(dirname "$FSX_CFG")"
   > done
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg". C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg: No space left on device
+  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg" (/*/drive_c/ProgramData/Microsoft/FSX/scenery_CFG_Before_Field.cfg). C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg: No space left on device (glob)
   exit 1
   scenery.cfg
   scenery.cfg.lock
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg". C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg: No space left on device
+  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg" (/*/drive_c/ProgramData/Microsoft/FSX/scenery_CFG_Before_Field.cfg). C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Field.cfg: No space left on device (glob)
   exit 1
   scenery.cfg
   scenery.cfg.lock

@@ -79,7 +79,7 @@ library unapplied either, for FS9 would then undo the run's change at its next s
   $ cp current.cfg scenery.cfg && cp pending.cfg NewScenery.cfg
   $ chmod a-w OldScenery.cfg
   $ fslb -a 1; echo "status $?"
-  Exception EFCreateError: Cannot rename C:\FS9\scenery.cfg to C:\FS9\OldScenery.cfg: C:\FS9\OldScenery.cfg: The file is read-only
+  Exception EFCreateError: Cannot rename C:\\FS9\\scenery\.cfg( \(/.*/drive_c/FS9/scenery\.cfg\))? to C:\\FS9\\OldScenery\.cfg( \(/.*/drive_c/FS9/OldScenery\.cfg\))?: C:\\FS9\\OldScenery\.cfg: The file is read-only (re)
   status 1
   $ cmp scenery.cfg current.cfg && cmp NewScenery.cfg pending.cfg && chmod u+w OldScenery.cfg
 

@@ -43,14 +43,14 @@ backup, the library is unchanged and no backup or temporary file is left. The in
 learns that the scenery is not registered.
 
   $ without_banner failing fsync 1 -i+ 'Addon Scenery\Field' Field; echo "exit $?"
-  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery_CFG_Before_Field\.cfg"\. C:\\ProgramData\\Microsoft\\FSX\\scenery_CFG_Before_Field\.cfg: (No space left on device|Disk full) (re)
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery_CFG_Before_Field\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery_CFG_Before_Field\.cfg\))?\. C:\\ProgramData\\Microsoft\\FSX\\scenery_CFG_Before_Field\.cfg: (No space left on device|Disk full) (re)
   exit 1
   $ cmp before.cfg "$FSX_CFG" && ls -A "$cfg_dir"
   scenery.cfg
   scenery.cfg.lock
   $ n=3; if [ "$FSL_TARGET" = windows ]; then n=4; fi
   $ without_banner failing read $n -P "$FSX_CFG" -i+ 'Addon Scenery\Field' Field; echo "exit $?"
-  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery_CFG_Before_Field\.cfg"\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: (Input/output error|Not ready) (re)
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery_CFG_Before_Field\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery_CFG_Before_Field\.cfg\))?\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: (Input/output error|Not ready) (re)
   exit 1
   $ cmp before.cfg "$FSX_CFG" && ls -A "$cfg_dir"
   scenery.cfg
@@ -93,7 +93,7 @@ line.)
   $ without_banner failing read 12 -P "$PWD/change.txt" -b change.txt; echo "exit $?"
    Processing batch file 'C:\FSX\change.txt'...
   
-  Exception EFOpenError: Cannot read file "C:\\FSX\\change\.txt"\. (Input/output error|Not ready) (re)
+  Exception EFOpenError: Cannot read file "C:\\FSX\\change\.txt"( \(/.*/drive_c/FSX/change\.txt\))?\. (Input/output error|Not ready) (re)
   exit 1
   $ cmp before.cfg "$FSX_CFG"
 
@@ -106,9 +106,9 @@ nothing of it is loaded, and a file "-ka" could not read is not written afresh.
   >   printf -- '-%s list.txt\n' $op | without_banner failing read 1 -P "$PWD/list.txt" -k; echo "exit $?"
   > done
    >  Loading console command list from list.txt...
-  Exception EFOpenError: Cannot open file "list\.txt"\. (Input/output error|Not ready) (re)
+  Exception EFOpenError: Cannot open file "list\.txt"( \(/.*/drive_c/FSX/list\.txt\))?\. (Input/output error|Not ready) (re)
   exit 1
    >  Appending current console command list to list.txt...
-  Exception EFOpenError: Cannot open file "list\.txt"\. (Input/output error|Not ready) (re)
+  Exception EFOpenError: Cannot open file "list\.txt"( \(/.*/drive_c/FSX/list\.txt\))?\. (Input/output error|Not ready) (re)
   exit 1
   $ cmp list.before list.txt

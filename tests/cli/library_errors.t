@@ -53,7 +53,7 @@ NUL bytes that only pad the end of the file, as a crash can leave them, are igno
   $ { library; printf '\0'; cfg '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' 'Required=FALSE'; } > "$FSX_CFG"
   $ cp "$FSX_CFG" before.cfg
   $ fslb -a 1
-  Exception EFOpenError: File "C:\ProgramData\Microsoft\FSX\scenery.cfg" holds a NUL byte at offset 155 with more text after it
+  Exception EFOpenError: File "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))? holds a NUL byte at offset 155 with more text after it (re)
   [1]
   $ cmp before.cfg "$FSX_CFG"
   $ { library '[Area.002]' 'Title=Lake' 'Local=Addon Scenery\Lake' 'Layer=2' 'Active=TRUE' 'Required=FALSE'; head -c 300 /dev/zero; } > "$FSX_CFG"
@@ -73,7 +73,7 @@ nothing is left beside the file.
 
   $ chmod a-w "$FSX_CFG"
   $ fslb -a 1
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: The file is read-only
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: The file is read-only (re)
   [1]
   $ cmp before.cfg "$FSX_CFG"
   $ ls -A "$(dirname "$FSX_CFG")"
@@ -84,7 +84,7 @@ nothing is left beside the file.
 A configuration saved into a folder that does not exist fails the same way.
 
   $ fslb -cs 'Nowhere\saved.cfg'
-  Exception EFCreateError: Cannot create file "Nowhere\saved.cfg". Nowhere\saved.cfg: * (glob)
+  Exception EFCreateError: Cannot create file "Nowhere\saved.cfg"*. Nowhere\saved.cfg: * (glob)
   [1]
 
 A save is never half-done: the new text goes to a file beside the library, which then

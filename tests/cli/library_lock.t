@@ -47,7 +47,7 @@ naming the library and has changed nothing, not even the settings file's LastRun
   $ hold
   $ FSLUMARA_LOCK_TIMEOUT=1 fslb -i 'C:\FSX\Lake' Lake -1
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
-  Exception EFOpenError: Cannot open file "C:\ProgramData\Microsoft\FSX\scenery.cfg". Another run kept it busy for 1 seconds
+  Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. Another run kept it busy for 1 seconds (re)
   [1]
   $ cmp before.cfg "$FSX_CFG" && cmp before.ini fslumara.ini
 

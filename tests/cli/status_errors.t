@@ -22,7 +22,7 @@ writing a settings file that holds LastRun only.
   $ cfg '[Main]' 'UseLastRun=1' 'ForceVersion=-1' > fslumara.ini
   $ cp fslumara.ini before.ini
   $ without_banner failing_stat "$PWD/fslumara.ini" 1 "$FSL_BINARY" -s
-  Exception EIniFileException: Unable to write to C:\FSX\fslumara.ini
+  Exception EIniFileException: Unable to write to C:\FSX\fslumara.ini (/*/drive_c/FSX/fslumara.ini) (glob)
   [1]
   $ cmp before.ini fslumara.ini
   $ rm fslumara.ini
@@ -32,7 +32,7 @@ load (three queries) it fails and leaves the library as it was.
 
   $ chmod 0640 "$FSX_CFG"; cp "$FSX_CFG" before.cfg
   $ without_banner failing_stat "$FSX_CFG" 4 "$FSL_BINARY" -i 'C:\FSX\Lake' Lake -1
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: Permission denied
+  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg" (/*/drive_c/ProgramData/Microsoft/FSX/scenery.cfg). C:\ProgramData\Microsoft\FSX\scenery.cfg: Permission denied (glob)
   [1]
   $ cmp before.cfg "$FSX_CFG" && stat -c %a "$FSX_CFG"
   640
