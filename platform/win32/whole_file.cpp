@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/win32/long_path.h"
@@ -60,7 +61,7 @@ void CopyAccessList(const std::string& target, const std::string& temporary) {
   DWORD size = 0;
   GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
   if (size == 0) return;
-  std::string descriptor(size, '\0');
+  std::vector<uint64_t> descriptor(size / sizeof(uint64_t) + 1);  // aligned for its fields
   if (!GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
     return;
   SetFileSecurityW(win32::ExtendedLengthPath(temporary.c_str()).c_str(), DACL_SECURITY_INFORMATION,

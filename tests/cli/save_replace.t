@@ -44,10 +44,10 @@ missing, and nothing but temporary files is left beside it.
   >       "$FSL_BINARY" -t 2 >/dev/null 2>&1; exit $?) 2>/dev/null
   >     return 0
   >   fi
-  >   server=$(server_of_prefix | head -n 1)
+  >   server=$(server_of_prefix | head -n 1); : > attached.txt
   >   strace -p "$server" -o /dev/null -e trace=rename,renameat,renameat2 -e inject="$inject" \
-  >     2>attached.txt & tracer=$!
-  >   until grep -q attached attached.txt; do sleep 0.1; done
+  >     2>>attached.txt & tracer=$!
+  >   for wait in $(seq 100); do grep -q attached attached.txt && break; sleep 0.1; done
   >   fsl -t 2 >/dev/null 2>&1
   >   kill "$tracer" 2>/dev/null; wait "$tracer" 2>/dev/null
   >   rm -f attached.txt
