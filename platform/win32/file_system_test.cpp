@@ -8,6 +8,8 @@
 #include "platform/win32/test_folder.h"
 #include "platform/win32/windows_api.h"
 
+#include <sddl.h>
+
 namespace platform {
 namespace {
 
@@ -66,6 +68,36 @@ TEST(Win32ReplaceFileContents, KeepsTheAttributesOfAnExistingTarget) {
   EXPECT_EQ(Contents(folder / "scenery.cfg"), "new bytes");
   EXPECT_EQ(GetFileAttributesA((folder / "scenery.cfg").c_str()) & kept, kept);
   EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"scenery.cfg"});
+}
+
+// The new file takes the old one's place by a rename, which would give it the access list
+// of a fresh file: the rights a user set on the library must come along.
+TEST(Win32ReplaceFileContents, KeepsTheAccessListOfAnExistingTarget) {
+  TTestFolder folder;
+  folder.Write("scenery.cfg", "old bytes");
+  const std::string path = folder / "scenery.cfg";
+  PSECURITY_DESCRIPTOR wanted = nullptr;
+  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(
+      "D:P(A;;FA;;;WD)(A;;FR;;;BU)", SDDL_REVISION_1, &wanted, nullptr));
+  ASSERT_TRUE(SetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, wanted));
+  LocalFree(wanted);
+  const auto access_list = [&path] {
+    char buffer[4096];
+    DWORD size = 0;
+    EXPECT_TRUE(
+        GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, buffer, sizeof buffer, &size));
+    char* text = nullptr;
+    EXPECT_TRUE(ConvertSecurityDescriptorToStringSecurityDescriptorA(
+        buffer, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr));
+    std::string result = text != nullptr ? text : "";
+    LocalFree(text);
+    return result;
+  };
+  const std::string before = access_list();
+  std::string error;
+  ASSERT_TRUE(ReplaceFileContents(path, "new bytes", &error)) << error;
+  EXPECT_EQ(Contents(path), "new bytes");
+  EXPECT_EQ(access_list(), before);
 }
 
 TEST(Win32ReplaceFileContents, RefusesAReadOnlyTargetAndKeepsItsBytes) {
