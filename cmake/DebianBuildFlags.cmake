@@ -5,9 +5,12 @@
 option(FSL_DEBIAN_BUILD_FLAGS "Compile and link with Debian's hardening flags (dpkg-buildflags)" OFF)
 if(FSL_DEBIAN_BUILD_FLAGS)
   find_program(FSL_DPKG_BUILDFLAGS dpkg-buildflags)
-  if(NOT FSL_DPKG_BUILDFLAGS)
-    message(FATAL_ERROR "FSL_DEBIAN_BUILD_FLAGS needs dpkg-buildflags (package dpkg-dev)")
-  endif()
+endif()
+# Elsewhere than on Debian the release build (scripts/demo's too) still builds, without them;
+# the package check's lintian tells a .deb made so.
+if(FSL_DEBIAN_BUILD_FLAGS AND NOT FSL_DPKG_BUILDFLAGS)
+  message(WARNING "dpkg-buildflags (package dpkg-dev) is missing: built without Debian's hardening flags")
+elseif(FSL_DEBIAN_BUILD_FLAGS)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
