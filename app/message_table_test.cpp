@@ -85,14 +85,19 @@ const std::vector<std::string> kExpected = {
     " - folder cannot be looked at, area kept: %s",
     "Backup %s exists already: '%s' not inserted",
     "Writing the simulator's name and folder to %s...",
+    "Options, their arguments and what they do:",
+    "show this list of options",
+    "show the program's version",
+    "The manual describes each option with examples (man fslumara, docs/manual.md).",
+    "%s version %s",
     "",
 };
 
 TEST(MessageTableTest, EveryEntryIsExact) {
   TCapturingProgObj prog;
   prog.SetMessages(kMessageTable);
-  ASSERT_EQ(kExpected.size(), 75u);
-  ASSERT_EQ(prog.Messages().Count(), 75);
+  ASSERT_EQ(kExpected.size(), 80u);
+  ASSERT_EQ(prog.Messages().Count(), 80);
   for (int i = 0; i < 75; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
   // The two installer prompts end in the same column.
   EXPECT_EQ(prog.Messages().Strings(65).size(), 51u);

@@ -76,5 +76,11 @@ const char kMessageTable[] =
     "\" - folder cannot be looked at: %s\","  // 70: the check's notes for a folder of unknown state
     "\" - folder cannot be looked at, area kept: %s\","
     "\"Backup %s exists already: '%s' not inserted\","
-    // The last comma adds the empty item 74.
-    "\"Writing the simulator's name and folder to %s...\",";
+    "\"Writing the simulator's name and folder to %s...\","
+    // The usage of --help: its heading, its own two lines, where to read more.
+    "\"Options, their arguments and what they do:\","
+    "\"show this list of options\","
+    "\"show the program's version\","
+    "\"The manual describes each option with examples (man fslumara, docs/manual.md).\","
+    // The last comma adds the empty item 79.
+    "\"%s version %s\",";

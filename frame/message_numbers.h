@@ -53,4 +53,9 @@ enum TMessageNumber : int {
   kMsgCheckUnknown = 70,  // the check's note for a folder whose state cannot be found out
   kMsgCheckUnknownKept = 71,
   kMsgBackupExists = 72,
+  kMsgHelpHeading = 74,  // 74 to 77: the usage of --help
+  kMsgHelpHelp = 75,
+  kMsgHelpVersion = 76,
+  kMsgHelpManual = 77,
+  kMsgVersion = 78,  // --version: the program's name and version
 };

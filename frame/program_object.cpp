@@ -36,6 +36,7 @@ TOrvikFSProgObj::TOrvikFSProgObj(const std::string& base_name) : FBaseName(base_
 
 void TOrvikFSProgObj::Run() {
   WriteBanner();
+  if (AnswerInfoRequest()) return;
   ReadSettingsFile();
   if (DetectSimulators() && ReadParams() && CheckPaths()) {
     Execute();
@@ -49,6 +50,8 @@ void TOrvikFSProgObj::Run() {
 void TOrvikFSProgObj::ReadSettings(TOrvikFSINIFile&) {}
 
 void TOrvikFSProgObj::WriteSettings(TOrvikFSINIFile&) {}
+
+bool TOrvikFSProgObj::AnswerInfoRequest() { return false; }
 
 bool TOrvikFSProgObj::ReadParams() { return true; }
 

@@ -24,6 +24,9 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   virtual void Execute() = 0;
   virtual void ReadSettings(TOrvikFSINIFile& settings);
   virtual void WriteSettings(TOrvikFSINIFile& settings);
+  // A request for the usage or the version only, answered at once after the banner, before
+  // the settings and the simulator check: true when the command line was one.
+  virtual bool AnswerInfoRequest();
   virtual bool ReadParams();
   virtual bool CheckPaths();
   // Console output; errors while converting or writing are dropped.

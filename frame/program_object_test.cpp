@@ -30,8 +30,10 @@ class TTestProg : public TCapturingProgObj {
     ++executed;
     if (fail) throw EConvertError("'yes' is not a valid boolean value");
   }
+  bool AnswerInfoRequest() override { return info_request; }
   int executed = 0;
   bool fail = false;
+  bool info_request = false;
 };
 
 TEST(ProgramObjectTest, ConstructionTakesTheWorkingFolder) {
@@ -254,6 +256,21 @@ TEST_F(RunCycleTest, AFailedProbeEndsTheRunBeforeExecute) {
   prog.probe_error = std::make_exception_ptr(ERegistryException("Invalid data type for 'x'"));
   EXPECT_THROW(Run(prog), ERegistryException);
   EXPECT_EQ(prog.executed, 0);
+}
+
+// A request for the usage or the version ends the run after the banner: no probe (which
+// could fail), no main step, no settings read or written, status done.
+TEST_F(RunCycleTest, AnInfoRequestEndsTheRunAfterTheBanner) {
+  TTestProg prog;
+  prog.info_request = true;
+  prog.FUseLastRun = true;
+  prog.probe_error = std::make_exception_ptr(ERegistryException("Invalid data type for 'x'"));
+  const std::string out = Run(prog);
+  EXPECT_EQ(prog.executed, 0);
+  EXPECT_EQ(out.rfind(" Orvik's ", 0), 0u) << out;
+  EXPECT_EQ(out.find("Error while determining"), std::string::npos) << out;
+  EXPECT_EQ(prog.Status(), esDone);
+  EXPECT_FALSE(folder_.Exists("fslumara.ini"));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class TFSLumaraProg : public TOrvikFSProgObj {
 
   void Execute() override;
   void ReadSettings(TOrvikFSINIFile& settings) override;
+  // "--help", "-h" and "/?": the usage with every option; "--version": the version.
+  bool AnswerInfoRequest() override;
   bool ReadParams() override;
   bool CheckPaths() override;
   // The system's registry, or when that holds no simulator the first alternative one that

@@ -9,6 +9,7 @@
 #include "frame/file_helpers.h"
 #include "frame/file_name_text.h"
 #include "frame/message_numbers.h"
+#include "frame/text_encoding.h"
 #include "interpreter/application.h"
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
@@ -78,6 +79,7 @@ void TFSLumaraProg::RunBatchFile() {
   std::string line;
   while (FileReadLine(*file, &line)) lines.push_back(std::move(line));
   file.reset();
+  LinesToAnsi(&lines);
   // The run's status is the highest of its lines'.
   for (const std::string& line_text : lines) {
     // Lines that fail validation are skipped without a word; the next line still runs.

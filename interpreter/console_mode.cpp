@@ -1,7 +1,10 @@
 // Console mode: the prompt loop and the command list kept while it is on.
+#include <utility>
+
 #include "frame/exceptions.h"
 #include "frame/file_name_text.h"
 #include "frame/message_numbers.h"
+#include "frame/text_encoding.h"
 #include "interpreter/application.h"
 #include "interpreter/option_table.h"
 #include "operations/configurator.h"
@@ -16,7 +19,7 @@ void ReadCommandList(const std::string& file_name, TStringList* list) {
   if (!platform::ReadWholeFile(file_name, &contents, &error)) {
     throw EFOpenError("Cannot open file " + QuotedFileName(file_name) + ". " + error);
   }
-  list->SetText(contents);
+  list->SetText(TextToAnsi(std::move(contents)));
 }
 
 // Every line, the last one too, ends with CR LF, so the file runs as a batch file.

@@ -110,7 +110,9 @@ struct TOptionRow {
   TProgress FProgress;
   TPathRule FPathRule;
   TLibraryUse FLibrary;
-  TOptionHandler FHandler;  // none: accepted without an operation in this edition (esDone)
+  TOptionHandler FHandler;        // none: accepted without an operation in this edition (esDone)
+  std::string_view FArguments;    // the argument words' names, as the usage shows them
+  std::string_view FDescription;  // what the option does, in one line of the usage
 };
 
 extern const std::span<const TOptionRow> kOptionTable;

@@ -2,9 +2,11 @@
 # Builds the packages of the given build folders with CPack and checks what they hold:
 #   scripts/check-packages.sh [BUILD_DIR...]
 #       (default: build/release build/windows build/windows32)
-# A Linux build makes a .tar.gz and a .deb: both must hold exactly the program, the man page,
-# the manual, the README and the licence; the .deb must carry its control fields, unpack with
-# dpkg -x and its program must show the package's version in its banner. The packaged
+# A Linux build makes a .tar.gz and a .deb: both must hold exactly the program, the compressed
+# man page, the manual, the README, the machine-readable copyright file (with the licence) and
+# the compressed changelog; the .deb must carry its control fields (Suggests: wine), unpack
+# with dpkg -x, pass lintian without an error, a warning or a hardening flag missing, and its
+# program must show the package's version in its banner. The packaged
 # program must be stripped and optimised: the debug information the build kept apart for it
 # (fslumara.debug, the release preset's, with the same build id) names the optimisation
 # level it was compiled with, which must not be -O0. A Windows build makes a .zip with
@@ -35,10 +37,11 @@ check_linux() {
   local dir=$1 out=$2 version=$3 tmp
   local top="fslumara-$version-Linux"
   local tgz="$out/$top.tar.gz" deb="$out/fslumara_${version}_amd64.deb"
-  local docs='share/doc/fslumara/LICENSE
+  local docs='share/doc/fslumara/copyright
+share/doc/fslumara/changelog.gz
 share/doc/fslumara/README.md
 share/doc/fslumara/docs/manual.md
-share/man/man1/fslumara.1'
+share/man/man1/fslumara.1.gz'
 
   if [ -f "$tgz" ]; then
     same_list "$tgz" "$(printf '%s\n' bin/fslumara "$docs" | sed "s|^|$top/|")" \
@@ -49,7 +52,7 @@ share/man/man1/fslumara.1'
 
   [ -f "$deb" ] || { fail "no $deb"; return; }
   local field want
-  for field in Package:fslumara Version:"$version" Section:utils Architecture:amd64; do
+  for field in Package:fslumara Version:"$version" Section:utils Architecture:amd64 Suggests:wine; do
     want=${field#*:}
     [ "$(dpkg-deb -f "$deb" "${field%%:*}")" = "$want" ] || fail "$deb: ${field%%:*} is not $want"
   done
@@ -64,8 +67,10 @@ share/man/man1/fslumara.1'
   dpkg -x "$deb" "$tmp/root"
   cmp -s "$tmp/root/usr/share/doc/fslumara/docs/manual.md" docs/manual.md ||
     fail "$deb: the manual is not docs/manual.md"
-  cmp -s "$tmp/root/usr/share/man/man1/fslumara.1" docs/fslumara.1 ||
+  cmp -s <(zcat "$tmp/root/usr/share/man/man1/fslumara.1.gz") docs/fslumara.1 ||
     fail "$deb: the man page is not docs/fslumara.1"
+  check_copyright "$deb" "$tmp/root/usr/share/doc/fslumara/copyright"
+  check_lintian "$deb"
   check_optimised "$dir" "$deb" "$tmp/root/usr/bin/fslumara"
   mkdir "$tmp/prefix" "$tmp/work"
   local banner
@@ -75,6 +80,32 @@ share/man/man1/fslumara.1'
     *) fail "$deb: the program's banner does not show version $version: $banner" ;;
   esac
   rm -rf "$tmp"
+}
+
+# check_copyright PACKAGE FILE: the machine-readable copyright file holds LICENSE's text.
+check_copyright() {
+  local package=$1 file=$2
+  head -1 "$file" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$package: copyright is not in the machine-readable format"
+  # The last paragraph's continuation lines, " ." as an empty line, are LICENSE after its
+  # title and copyright line.
+  cmp -s <(tac "$file" | sed '/^License: Expat$/q' | tac | tail -n +2 | sed -e 's/^ //' -e 's/^\.$//') \
+    <(tail -n +5 LICENSE) || fail "$package: the licence in copyright is not LICENSE's"
+}
+
+# check_lintian PACKAGE: lintian finds no error and no warning, nor the hardening flags
+# missing (which it reports as information only).
+check_lintian() {
+  local package=$1 report
+  if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed: $package is not checked"
+    return
+  fi
+  report=$(lintian --info --tag-display-limit 0 "$package" 2>&1 | grep -v 'running with root privileges' || true)
+  if grep -E '^(E|W): |hardening-' <<<"$report" >/dev/null; then
+    fail "lintian on $package:"
+    grep -E '^(E|W): |hardening-' <<<"$report" >&2
+  fi
 }
 
 build_id() { readelf -n "$1" 2>/dev/null | sed -n 's/.*Build ID: //p'; }

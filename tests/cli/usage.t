@@ -92,3 +92,14 @@ where the simulator keeps it.
   $ fslb
    Could not determine installed FS versions or 'scenery.cfg' location!
   
+
+"--version" prints the banner and then the program's name and version, with exit status 0,
+also without a simulator; words after it change nothing.
+
+  $ fsl --version
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   fslumara version 3.0
+  $ fsl --VERSION -s; echo $?
+   Orvik's FS Tessaro INSTALLER VERSION V3.0 - (c) 2026 The fslumara developers
+   fslumara version 3.0
+  0
