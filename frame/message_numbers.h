@@ -53,4 +53,17 @@ enum TMessageNumber : int {
   kMsgCheckUnknown = 70,  // the check's note for a folder whose state cannot be found out
   kMsgCheckUnknownKept = 71,
   kMsgBackupExists = 72,
+  // Refusals of the installer commands, stale backups and simulators passed over.
+  kMsgFolderInLibrary = 74,
+  kMsgNoSceneryFolder = 75,
+  kMsgLibraryFull = 76,
+  kMsgNoLayerNumber = 77,
+  kMsgSimulatorFolderItself = 78,
+  kMsgNoAreaTitled = 79,
+  kMsgAreaRequired = 80,
+  kMsgNoAreaWithFolder = 81,
+  kMsgStaleBackupReplaced = 82,
+  kMsgStaleBackupDeleted = 83,
+  kMsgBackupNotDeleted = 84,
+  kMsgSimulatorPassedOver = 85,
 };

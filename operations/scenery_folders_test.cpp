@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/exceptions.h"
+#include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
@@ -32,6 +33,20 @@ class TTestTessaro : public TFsTessaro {
 
 const char kCfgOnDisk[] = "[General]\r\nTitle=FS\r\nClean_on_Exit=TRUE\r\n";
 
+// A message table whose entry N reads "#N first|second": a test sees which message was
+// printed with what, whatever its words.
+std::string NumberedMessages() {
+  std::string table;
+  for (int i = 0; i <= kMsgSimulatorPassedOver; ++i)
+    table += "\"#" + std::to_string(i) + " %s|%s\",";
+  return table;
+}
+
+// The line that message |message| makes in that table.
+std::string Said(int message, const std::string& arg, const std::string& arg2 = std::string()) {
+  return " #" + std::to_string(message) + " " + arg + "|" + arg2 + "\n";
+}
+
 // A simulator folder and a scenery.cfg in a temporary tree, with a library in memory that
 // the tests fill area by area.
 class SceneryFoldersTest : public testing::Test {
@@ -44,6 +59,7 @@ class SceneryFoldersTest : public testing::Test {
     lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
     WriteFile(lib.FCfgFileName, kCfgOnDisk);
     lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
+    prog.SetMessages(NumberedMessages());
   }
 
   void AddArea(int32_t layer, const std::string& local, bool required = false,
@@ -340,8 +356,8 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
   WriteFile(sim + "fsx.exe", "");
   WriteFile(root + "beside.txt", "");
 
-  // The silent cases are the ones that never reach a folder; every other refusal says
-  // in one line which folder it kept and why.
+  // The silent cases are the ones that find no area; every other refusal says in one line
+  // which folder it kept and why.
   const std::string holds_sim = "holds the simulator";
   const std::string addon = "is the Addon Scenery folder";
   struct Case {
@@ -351,8 +367,8 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
     std::string reason;  // empty: nothing is printed
   };
   const Case cases[] = {
-      {"Addon scenery", false, 1, ""},
-      {"Addon Scenery\\Base", true, 1, ""},
+      {"Addon scenery", false, 1, addon},
+      {"Addon Scenery\\Base", true, 1, "required"},
       {"Addon Scenery\\Base", false, 7, ""},   // no such layer
       {"Addon Scenery\\Base", false, -1, ""},  // nothing found before
       {"ADDON SCENERY\\", false, 1, addon},
@@ -376,6 +392,8 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
     const std::string output = prog.Take();
     if (c.reason.empty()) {
       EXPECT_EQ(output, "") << "'" << c.local << "'";
+    } else if (c.reason == "required") {
+      EXPECT_EQ(output, Said(kMsgAreaRequired, "Area"));
     } else {
       const std::string tail = " " + c.reason + " - nothing removed!\n";
       EXPECT_TRUE(StartsText(" Folder ", output) && output.size() > tail.size() &&
@@ -453,8 +471,11 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
   EXPECT_FALSE(lib.FModified);
   EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
 
+  // The backup stays the restore point until the library without the area is saved.
   EXPECT_TRUE(lib.RemoveSceneryLayer("My Field"));
   EXPECT_EQ(lib.FSections.Count(), 1);
+  EXPECT_TRUE(platform::FileExists(backup));
+  lib.SaveToFile(std::string());
   EXPECT_FALSE(platform::FileExists(backup));
   EXPECT_EQ(prog.Take(), "");
 }
@@ -484,6 +505,7 @@ TEST_F(SceneryFoldersTest, InsertOfAKnownFolderDeletesItsBackupAndSavesNothing) 
   lib.FModified = false;
 
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Old", "Old again"));
+  EXPECT_EQ(prog.Take(), Said(kMsgFolderInLibrary, "Addon Scenery\\Old", "Area"));
   EXPECT_EQ(lib.FSections.Count(), 2);
   EXPECT_FALSE(lib.FModified);
   EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
@@ -502,6 +524,7 @@ TEST_F(SceneryFoldersTest, RemoveLayerTouchesOnlyItsOwnBackup) {
   const std::vector<std::string> names = {"scenery.cfg", "scenery_CFG_Before_Other.cfg"};
 
   EXPECT_FALSE(lib.RemoveSceneryLayer("Nobody"));
+  EXPECT_EQ(prog.Take(), Said(kMsgNoAreaTitled, "Nobody"));
   EXPECT_EQ(lib.FSections.Count(), 3);
   EXPECT_EQ(CfgFolderNames(), names);
 
@@ -521,6 +544,7 @@ TEST_F(SceneryFoldersTest, TitleThatNoFileNameCanHoldStillGetsItsBackup) {
   EXPECT_EQ(lib.Layer(1)->FTitle, title);
 
   EXPECT_TRUE(lib.RemoveSceneryLayer(title));
+  lib.SaveToFile(std::string());
   EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
 }
 
