@@ -144,7 +144,7 @@ bool TFsTessaro::PlanInsertion(const std::string& path, const std::string& title
   }
   const int holder = IndexOfFolder(local);
   if (holder >= 0) {
-    Say(kMsgFolderInLibrary, local, Layer(holder)->FTitle);
+    Say(kMsgFolderInLibrary, Layer(holder)->FLocal, Layer(holder)->FTitle);
     return false;
   }
   if (!HasSceneryFolder(local) &&
@@ -172,12 +172,16 @@ bool TFsTessaro::PlanInsertion(const std::string& path, const std::string& title
     number = FSections.Count() >= 2 ? int64_t{Layer(FSections.Count() - 1)->FLayer} + 1 : 1;
   }
   // Opening the gap must not push the highest layer number past the 32-bit range.
-  bool fits = number >= 1 && number <= INT32_MAX;
-  for (int i = 0; fits && i < FSections.Count(); ++i)
-    fits = !(IsArea(i) && Layer(i)->FLayer >= number && Layer(i)->FLayer == INT32_MAX);
-  if (!fits) {
+  if (number < 1 || number > INT32_MAX) {
     Say(kMsgNoLayerNumber, IntToStr(number), title);
     return false;
+  }
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (IsArea(i) && Layer(i)->FLayer >= number && Layer(i)->FLayer == INT32_MAX) {
+      Say(kMsgNoLayerNumber,
+          IntToStr(number) + " (the areas above would pass " + IntToStr(INT32_MAX) + ")", title);
+      return false;
+    }
   }
   plan->number = static_cast<int32_t>(number);
   return true;
