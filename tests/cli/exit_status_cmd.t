@@ -20,7 +20,7 @@ fails, and passes the status of the failed step on (Windows build only).
   $ sim_folders "$FSX_DIR" 'Scenery\World' 'Addon Scenery\Lake'
   $ two_areas > "$FSX_CFG"
   $ grep -c . install.bat
-  37
+  33
 
 The first run copies and registers:
 
@@ -45,11 +45,12 @@ status on:
   $ two_areas > "$FSX_CFG"
   $ rm -r "$FSX_DIR/Addon Scenery/Harbour" "$(dirname "$FSX_CFG")"/scenery_CFG_Before_Harbour.cfg
   $ chmod a-w "$FSX_CFG"
-  $ run_bat
+  $ run_bat 2>err.txt
   .
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: The file is read-only
   fslumara ended with status 1; the copy is taken back.
   [1]
+  $ tr -d '\r' < err.txt
+  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: The file is read-only
   $ chmod u+w "$FSX_CFG"
   $ ls "$FSX_DIR/Addon Scenery"
   Lake
