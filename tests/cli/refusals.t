@@ -140,3 +140,17 @@ The same in a batch: the backup would go only after the batch's save.
   $ ls "$cfgdir"
   scenery.cfg
   scenery.cfg.lock
+
+A backup that cannot be deleted after the save (read-only) is named, and the command did
+not do all it asked: status 3, with the area gone.
+
+  $ two_areas > "$FSX_CFG"
+  $ cp "$FSX_CFG" "$cfgdir/scenery_CFG_Before_Lake.cfg"
+  $ chmod a-w "$cfgdir/scenery_CFG_Before_Lake.cfg"
+  $ fslb -i- Lake; echo "exit $?"
+   Backup C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Lake.cfg could not be deleted
+  exit 3
+  $ grep -c 'Title=Lake' "$FSX_CFG"
+  0
+  [1]
+  $ chmod u+w "$cfgdir/scenery_CFG_Before_Lake.cfg"
