@@ -252,6 +252,8 @@ void TFsTessaro::SaveToFile(const std::string& file_name) {
 
 void TFsTessaro::DeleteDoomedBackups() {
   for (const TDoomedBackup& doomed : FDoomedBackups) {
+    // A later command of the batch may have brought its area back ("-ca").
+    if (BackupHasItsArea(doomed.name)) continue;
     std::string error;
     if (platform::DeleteFile(doomed.name) ||
         platform::QueryPath(doomed.name, &error) == platform::PathKind::kNone) {

@@ -673,3 +673,22 @@ TEST_F(SceneryFoldersTest, RemovalKeepsTheBackupWhenTheSaveFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A removal earlier in a batch whose area a later command brought back keeps its backup.
+TEST_F(SceneryFoldersTest, ABackupWhoseAreaCameBackBeforeTheSaveStays) {
+  MakeSceneryFolder("Addon Scenery\\Field");
+  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
+  lib.SaveToFile(std::string());
+  const std::string backup = lib.BackupFileName("Field");
+  const std::string saved = ReadBytes(lib.FCfgFileName);
+
+  ASSERT_TRUE(lib.RemoveSceneryLayer("Field"));
+  lib.LoadFromText(saved);  // as "-ca" of a configuration that holds the area
+  lib.SaveToFile(std::string());
+  EXPECT_TRUE(platform::FileExists(backup));
+  EXPECT_EQ(prog.Take(), "");
+}
+
+}  // namespace
