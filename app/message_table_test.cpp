@@ -90,15 +90,27 @@ const std::vector<std::string> kExpected = {
     "show the program's version",
     "The manual describes each option with examples (man fslumara, docs/manual.md).",
     "%s version %s",
+    "Folder %s is in the library already, as '%s': not inserted",
+    "Folder %s holds no scenery folder: '%s' not inserted",
+    "The library holds %s areas, the most it can: '%s' not inserted",
+    "Layer number %s cannot be taken: '%s' not inserted",
+    "Folder %s is the simulator's own folder: '%s' not inserted",
+    "No area has the title '%s': nothing removed",
+    "Area '%s' is required: nothing removed",
+    "No area has the folder %s: nothing removed",
+    "Backup %s had no area left: replaced by a fresh one for '%s'",
+    "Backup %s had no area left: deleted",
+    "Backup %s could not be deleted",
+    "Passing over version %s: its folder %s is not there",
     "",
 };
 
 TEST(MessageTableTest, EveryEntryIsExact) {
   TCapturingProgObj prog;
   prog.SetMessages(kMessageTable);
-  ASSERT_EQ(kExpected.size(), 80u);
-  ASSERT_EQ(prog.Messages().Count(), 80);
-  for (int i = 0; i < 75; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
+  ASSERT_EQ(kExpected.size(), 92u);
+  ASSERT_EQ(prog.Messages().Count(), 92);
+  for (int i = 0; i < 92; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
   // The two installer prompts end in the same column.
   EXPECT_EQ(prog.Messages().Strings(65).size(), 51u);
   EXPECT_EQ(prog.Messages().Strings(66).size(), 51u);

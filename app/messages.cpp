@@ -82,5 +82,18 @@ const char kMessageTable[] =
     "\"show this list of options\","
     "\"show the program's version\","
     "\"The manual describes each option with examples (man fslumara, docs/manual.md).\","
-    // The last comma adds the empty item 79.
-    "\"%s version %s\",";
+    "\"%s version %s\","
+    "\"Folder %s is in the library already, as '%s': not inserted\","
+    "\"Folder %s holds no scenery folder: '%s' not inserted\","
+    "\"The library holds %s areas, the most it can: '%s' not inserted\","
+    "\"Layer number %s cannot be taken: '%s' not inserted\","
+    "\"Folder %s is the simulator's own folder: '%s' not inserted\","
+    "\"No area has the title '%s': nothing removed\","
+    "\"Area '%s' is required: nothing removed\","
+    "\"No area has the folder %s: nothing removed\","
+    "\"Backup %s had no area left: replaced by a fresh one for '%s'\","
+    "\"Backup %s had no area left: deleted\","
+    "\"Backup %s could not be deleted\","
+    "\"Passing over version %s: its folder %s is not there\","
+    // The last comma adds the empty item 91.
+    "";

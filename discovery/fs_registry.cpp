@@ -4,6 +4,7 @@
 
 #include "discovery/simulators.h"
 #include "frame/exceptions.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -108,6 +109,13 @@ void TFSRegistry::Probe() {
     if (path.empty()) continue;
     CompleteFolder(path);
     FVersions.set(static_cast<size_t>(sim.version));
+  }
+  FFolderMissing.reset();
+  for (int i = 0; i < kSimulatorCount; ++i) {
+    const int32_t version = kSimulators[i].version;
+    const auto bit = static_cast<size_t>(version);
+    if (FVersions.test(bit) && !platform::DirectoryExists(SimPath(version)))
+      FFolderMissing.set(bit);
   }
 }
 

@@ -49,6 +49,8 @@ class TFSRegistry : public TRegistry {
   std::string FFS9Path;          // ends with "\" when not empty
   std::string FFSXPath;          // ends with "\" when not empty
   TSimulatorVersions FVersions;  // the version numbers of simulators.h that were found
+  // Those of FVersions whose installation folder is not there (left behind by an uninstall).
+  TSimulatorVersions FFolderMissing;
 
   // The installation folder of |version| (ending with "\"); empty when not installed.
   const std::string& SimPath(int32_t version) const;

@@ -56,14 +56,20 @@ const TSimulator* FindSimulator(int32_t version) {
   return nullptr;
 }
 
-int32_t ChooseSimulator(const TSimulatorVersions& installed, int32_t forced) {
+int32_t ChooseSimulator(const TSimulatorVersions& installed, int32_t forced,
+                        const TSimulatorVersions& gone, std::vector<int32_t>* passed_over) {
   if (FindSimulator(forced) != nullptr)
     return installed.test(static_cast<size_t>(forced)) ? forced : 0;
   // FS9 and FSX users see the choice they always had; the others only without them.
   static const int32_t kPreference[] = {kVersionFSX,   kVersionFS9,   kVersionFSXSteam,
                                         kVersionP3Dv6, kVersionP3Dv5, kVersionP3Dv4,
                                         kVersionP3Dv3, kVersionP3Dv2, kVersionP3Dv1};
-  for (int32_t version : kPreference)
-    if (installed.test(static_cast<size_t>(version))) return version;
+  // An uninstall may leave its registration behind: its folder went with the simulator.
+  for (int32_t version : kPreference) {
+    const auto bit = static_cast<size_t>(version);
+    if (!installed.test(bit)) continue;
+    if (!gone.test(bit)) return version;
+    if (passed_over != nullptr) passed_over->push_back(version);
+  }
   return 0;
 }

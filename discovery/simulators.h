@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "frame/simulator_versions.h"
 #include "platform/registry.h"
@@ -43,7 +44,11 @@ extern const int kSimulatorCount;
 const TSimulator* FindSimulator(int32_t version);
 
 // The version a run works on, 0 when none fits. A forced version of the table is taken when
-// it is installed, and only then. Any other number (-1 among them) lets the run choose: FSX
-// when installed, else FS9; only when neither is, FSX: Steam Edition, then the newest
-// Prepar3D.
-int32_t ChooseSimulator(const TSimulatorVersions& installed, int32_t forced);
+// it is installed, and only then, whether its folder is there or not. Any other number (-1
+// among them) lets the run choose: FSX when installed, else FS9; only when neither is, FSX:
+// Steam Edition, then the newest Prepar3D. That choice passes over the installed versions in
+// |gone| (registered, but their folder is not there), and |passed_over| hears each it passed
+// over, in the order of the choice.
+int32_t ChooseSimulator(const TSimulatorVersions& installed, int32_t forced,
+                        const TSimulatorVersions& gone = TSimulatorVersions(),
+                        std::vector<int32_t>* passed_over = nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,35 @@ TEST(ChooseSimulatorTest, TakesTheForcedOneOrTheFirstOfTheOrder) {
       {"a number of no simulator chooses as without force", Installed({9, 11}), 7, 9},
   };
   for (const Case& c : cases) EXPECT_EQ(ChooseSimulator(c.installed, c.forced), c.chosen) << c.what;
+}
+
+// A registration whose folder is gone (left by an uninstall) is passed over by the run's own
+// choice, and named; a forced version is taken all the same.
+TEST(ChooseSimulatorTest, TheOwnChoicePassesOverVersionsWhoseFolderIsGone) {
+  struct Case {
+    const char* what;
+    std::bitset<256> installed, gone;
+    int32_t forced;
+    int32_t chosen;
+    std::vector<int32_t> passed_over;
+  };
+  const Case cases[] = {
+      {"the newest Prepar3D gone", Installed({24, 25}), Installed({25}), -1, 24, {25}},
+      {"FSX gone, FS9 there", Installed({9, 10}), Installed({10}), -1, 9, {10}},
+      {"a gone one after the choice is not named",
+       Installed({10, 25}),
+       Installed({25}),
+       -1,
+       10,
+       {}},
+      {"all gone", Installed({9, 10}), Installed({9, 10}), -1, 0, {10, 9}},
+      {"forced and gone", Installed({24, 25}), Installed({25}), 25, 25, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int32_t> passed_over;
+    EXPECT_EQ(ChooseSimulator(c.installed, c.forced, c.gone, &passed_over), c.chosen) << c.what;
+    EXPECT_EQ(passed_over, c.passed_over) << c.what;
+  }
 }
 
 TEST(ChooseSimulatorTest, EveryVersionOfTheTableCanBeForced) {

@@ -58,4 +58,17 @@ enum TMessageNumber : int {
   kMsgHelpVersion = 76,
   kMsgHelpManual = 77,
   kMsgVersion = 78,  // --version: the program's name and version
+  // Refusals of the installer commands, stale backups and simulators passed over.
+  kMsgFolderInLibrary = 79,
+  kMsgNoSceneryFolder = 80,
+  kMsgLibraryFull = 81,
+  kMsgNoLayerNumber = 82,
+  kMsgSimulatorFolderItself = 83,
+  kMsgNoAreaTitled = 84,
+  kMsgAreaRequired = 85,
+  kMsgNoAreaWithFolder = 86,
+  kMsgStaleBackupReplaced = 87,
+  kMsgStaleBackupDeleted = 88,
+  kMsgBackupNotDeleted = 89,
+  kMsgSimulatorPassedOver = 90,
 };

@@ -47,6 +47,9 @@ use_prefix() {
   rm -rf "$WINEPREFIX"
   cp -al "$prefixes/scenarios/$1" "$WINEPREFIX"
   rm -f "$WINEPREFIX"/*.reg && cp "$prefixes/scenarios/$1"/*.reg "$WINEPREFIX/"
+  # Every simulator a scenario registers is installed: the program's own choice passes over
+  # one whose folder is not there.
+  mkdir -p "$WINEPREFIX"/drive_c/{FS9,FSX,FSXSE,P3D1,P3D2,P3D3,P3D4,P3D5,P3D6}
 }
 # Wine needs no display for a silent installer; where it cannot start without one, run it
 # on a virtual one.

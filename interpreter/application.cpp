@@ -83,17 +83,19 @@ void TFSLumaraProg::Execute() {
   if (FBatchMode) {
     RunBatchFile();
     SaveIfModified(std::string());
-    return;
-  }
-  NoteStatus(RunCommand(command));
-  if (FConsoleMode) {
-    FLibraryLock.Release();  // not held while the console waits for a typed line
-    // Saves after each command itself, and nothing when it ends; what the typed lines did
-    // is no status of the run.
-    RunConsole();
   } else {
+    NoteStatus(RunCommand(command));
+    if (FConsoleMode) {
+      FLibraryLock.Release();  // not held while the console waits for a typed line
+      // Saves after each command itself, and nothing when it ends; what the typed lines did
+      // is no status of the run.
+      RunConsole();
+      return;
+    }
     SaveIfModified(std::string());
   }
+  // A removal whose backup outlived the save did not do all it was asked.
+  if (FConfigurator->FBackupsLeft > 0) NoteStatus(esNotDone);
 }
 
 const std::string& TFSLumaraProg::SimFolder() const {

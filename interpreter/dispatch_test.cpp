@@ -222,9 +222,12 @@ TEST_F(DispatchTest, EachOptionSaysWhetherItDidWhatItAsked) {
       {{"-rf", "Addon Scenery\\Lake"}, esDone},
       {{"-rf", "Addon Scenery\\Unused"}, esNotDone},  // no area has it
       {{"-i+", "Addon Scenery\\New", "New"}, esDone},
-      {{"-i+", "Addon Scenery\\New", "Taken"}, esNotDone},   // its backup exists
+      {{"-i+", "Addon Scenery\\New", "Lake"}, esNotDone},    // its backup and area exist
+      {{"-i+", "Addon Scenery\\New", "Taken"}, esDone},      // its backup has no area left
       {{"-i+", "Addon Scenery\\Lake", "Again"}, esNotDone},  // already in the library
-      {{"-i-", "Lake"}, esDone},  // inserted without a backup: none is left
+      {{"-i-", "Lake"}, esDone},
+      {{"-i-", "Base"}, esDone},   // inserted without a backup: none is left
+      {{"-i-", "Taken"}, esDone},  // only a stale backup: it goes
       {{"-i-", "Nobody"}, esNotDone},
       {{"-cs", "saved.cfg"}, esDone},
       {{"-g"}, esDone},               // no operation
@@ -243,6 +246,7 @@ TEST_F(DispatchTest, EachOptionSaysWhetherItDidWhatItAsked) {
     MakeFolder("src/inner");
     MakeFile("sim/scenery.cfg", "[General]\r\nTitle=FS\r\n");
     MakeFile("sim/scenery_CFG_Before_Taken.cfg", "[General]\r\n");
+    MakeFile("sim/scenery_CFG_Before_Lake.cfg", "[General]\r\n");
     std::filesystem::remove("sim/scenery_CFG_Before_New.cfg");
     ASSERT_EQ(Check(c.words), crValid);
     EXPECT_EQ(prog_.RunCommand(command_), c.status);

@@ -105,7 +105,11 @@ TExitStatus RunRemoveFiles(TFSLumaraProg& prog, TCommand& command) {
 // The folder's layer is looked up without activating it, and kept as the command's number.
 TExitStatus RunRemoveFolder(TFSLumaraProg& prog, TCommand& command) {
   command.FNumberArg = Library(prog).FindLayerByPath(command.FPathArg, false);
-  return DoneIf(command.FNumberArg != -1 && Library(prog).RemoveSceneryFiles(command.FNumberArg));
+  if (command.FNumberArg == -1) {
+    prog.WriteMsg(kMsgText, prog.FormatMsg(kMsgNoAreaWithFolder, command.FPathArg));
+    return esNotDone;
+  }
+  return DoneIf(Library(prog).RemoveSceneryFiles(command.FNumberArg));
 }
 
 TExitStatus RunInstallLayer(TFSLumaraProg& prog, TCommand& command) {

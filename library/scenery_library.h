@@ -56,6 +56,8 @@ class TFSLumara : public TObject {
   std::string FSimFolder;
   int32_t FSimVersion = 0;       // the located simulator's version; 0 before
   bool FPendingApplied = false;  // FS9's NewScenery.cfg became scenery.cfg on creation
+  // The versions the run's own choice passed over because their folder is not there.
+  std::vector<int32_t> FPassedOver;
   TStringList FSections{true};
   bool FModified = false;
   int32_t FMaxAreaNumber = 0;

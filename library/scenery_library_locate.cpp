@@ -42,7 +42,9 @@ TFSLumara::TFSLumara(TFSRegistry& registry, int32_t sim_choice,
 }
 
 std::string TFSLumara::LocateSceneryCfg(TFSRegistry& registry, int32_t sim_choice) {
-  const int32_t version = ChooseSimulator(registry.FVersions, sim_choice);
+  FPassedOver.clear();
+  const int32_t version =
+      ChooseSimulator(registry.FVersions, sim_choice, registry.FFolderMissing, &FPassedOver);
   if (version == 0) return std::string();
   FSimVersion = version;
   FSimFolder = registry.SimPath(version);

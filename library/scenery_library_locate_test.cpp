@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "discovery/fs_registry.h"
 #include "discovery/testing/fake_registry.h"
@@ -23,8 +24,17 @@ const char kShellFolders[] =
 
 class SceneryLocate : public testing::Test {
  protected:
+  void SetUp() override {
+    // The default choice passes over a simulator whose folder is not there.
+    ASSERT_TRUE(platform::CreateDirectory(sims_.WinPath("FS9")));
+    ASSERT_TRUE(platform::CreateDirectory(sims_.WinPath("FSX")));
+  }
+
+  // An empty folder stands for the fixture's own, which is there.
   void Install(bool fs9, bool fsx, const std::string& common_app_data = "C:\\ProgramData",
-               const std::string& fs9_path = "C:\\FS9", const std::string& fsx_path = "C:\\FSX\\") {
+               std::string fs9_path = std::string(), std::string fsx_path = std::string()) {
+    if (fs9_path.empty()) fs9_path = fs9_;
+    if (fsx_path.empty()) fsx_path = fsx_ + "\\";
     TFakeRegistry reg;
     if (fs9) reg.SetText(RegistryRoot::kCurrentUser, kFs9Key, "AppPath", fs9_path);
     if (fsx) reg.SetText(RegistryRoot::kCurrentUser, kFsxKey, "AppPath", fsx_path);
@@ -40,6 +50,9 @@ class SceneryLocate : public testing::Test {
   }
 
   std::unique_ptr<TFSRegistry> registry_;
+  TTempWorkingFolder sims_;
+  const std::string fs9_ = sims_.WinPath("FS9");  // as registered: without its delimiter
+  const std::string fsx_ = sims_.WinPath("FSX");
 };
 
 TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
@@ -47,21 +60,19 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
     const char* what;
     bool fs9, fsx;
     int32_t choice;
-    const char* path;
-    const char* sim_folder;
+    std::string path;
+    std::string sim_folder;
   };
+  const std::string fsx_cfg = "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg";
   const Case cases[] = {
       {"nothing installed", false, false, -1, "", "unchanged"},
       {"FSX asked, only FS9", true, false, 10, "", "unchanged"},
       {"FS9 asked, only FSX", false, true, 9, "", "unchanged"},
-      {"default, both", true, true, -1, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg",
-       "C:\\FSX\\"},
-      {"FSX asked, both", true, true, 10, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg",
-       "C:\\FSX\\"},
-      {"FS9 asked, both", true, true, 9, "C:\\FS9\\scenery.cfg", "C:\\FS9\\"},
-      {"default, only FS9", true, false, -1, "C:\\FS9\\scenery.cfg", "C:\\FS9\\"},
-      {"another number counts as default", true, true, 7,
-       "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg", "C:\\FSX\\"},
+      {"default, both", true, true, -1, fsx_cfg, fsx_ + "\\"},
+      {"FSX asked, both", true, true, 10, fsx_cfg, fsx_ + "\\"},
+      {"FS9 asked, both", true, true, 9, fs9_ + "\\scenery.cfg", fs9_ + "\\"},
+      {"default, only FS9", true, false, -1, fs9_ + "\\scenery.cfg", fs9_ + "\\"},
+      {"another number counts as default", true, true, 7, fsx_cfg, fsx_ + "\\"},
   };
   for (const Case& c : cases) {
     Install(c.fs9, c.fsx);
@@ -69,14 +80,36 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
     doc.FSimFolder = "unchanged";
     EXPECT_EQ(doc.LocateSceneryCfg(*registry_, c.choice), c.path) << c.what;
     EXPECT_EQ(doc.FSimFolder, c.sim_folder) << c.what;
+    EXPECT_TRUE(doc.FPassedOver.empty()) << c.what;
   }
+}
+
+// A registration left behind by an uninstall: the default choice passes over it and says
+// which one; a forced version is taken as it is.
+TEST_F(SceneryLocate, TheDefaultChoicePassesOverASimulatorWhoseFolderIsGone) {
+  const std::string gone = sims_.WinPath("Uninstalled\\");
+  Install(true, true, "C:\\ProgramData", fs9_, gone);
+  EXPECT_EQ(registry_->FFolderMissing.count(), 1u);
+  EXPECT_TRUE(registry_->FFolderMissing.test(10));
+  TTestLumara doc;
+  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, -1), fs9_ + "\\scenery.cfg");
+  EXPECT_EQ(doc.FPassedOver, std::vector<int32_t>{10});
+
+  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, 10), "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg");
+  EXPECT_EQ(doc.FSimFolder, gone);
+  EXPECT_TRUE(doc.FPassedOver.empty());
+
+  // None left: no library, and each one passed over is named.
+  Install(true, true, "C:\\ProgramData", sims_.WinPath("NoFS9"), gone);
+  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, -1), "");
+  EXPECT_EQ(doc.FPassedOver, (std::vector<int32_t>{10, 9}));
 }
 
 TEST_F(SceneryLocate, WithoutCommonAppDataTheFsxPathStartsAtTheRoot) {
   Install(false, true, "");
   TTestLumara doc;
   EXPECT_EQ(doc.LocateSceneryCfg(*registry_, -1), "\\Microsoft\\FSX\\scenery.cfg");
-  EXPECT_EQ(doc.FSimFolder, "C:\\FSX\\");
+  EXPECT_EQ(doc.FSimFolder, fsx_ + "\\");
 }
 
 TEST_F(SceneryLocate, CreationLoadsTheLibraryWhenItExists) {
@@ -104,7 +137,7 @@ TEST_F(SceneryLocate, CreationPrefersFsxWhenBothAreInstalled) {
   WriteIn(tmp, "Microsoft\\FSX\\scenery.cfg",
           CfgText({"[General]", "Title=FSX", "Clean_on_Exit=TRUE"}));
   Install(true, true, ExcludeTrailingDelimiter(tmp.WinPath()),
-          ExcludeTrailingDelimiter(tmp.WinPath()), "C:\\FSX");
+          ExcludeTrailingDelimiter(tmp.WinPath()), fsx_);
 
   TFSLumara doc(*registry_, -1);
   EXPECT_EQ(doc.FCfgFileName, fsx_cfg);
@@ -135,12 +168,14 @@ TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
   TTempWorkingFolder tmp;
   const std::string common = ExcludeTrailingDelimiter(tmp.WinPath("common"));
   const std::string roaming = ExcludeTrailingDelimiter(tmp.WinPath("roaming"));
+  const std::string se = ExcludeTrailingDelimiter(tmp.WinPath("SE"));
+  ASSERT_TRUE(platform::CreateDirectory(se));
   TFakeRegistry reg;
   reg.SetText(RegistryRoot::kLocalMachine, kShellFolders, "Common AppData", common);
   reg.SetText(RegistryRoot::kCurrentUser, kShellFolders, "AppData", roaming);
   reg.SetText(RegistryRoot::kCurrentUser,
               "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0",
-              "AppPath", "C:\\SE");
+              "AppPath", se);
   reg.SetText(RegistryRoot::kLocalMachine, "\\Software\\LockheedMartin\\Prepar3D", "AppPath",
               "C:\\P1\\");
   for (int v = 2; v <= 6; ++v) {
@@ -154,8 +189,8 @@ TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
     std::string path, sim_folder;
   };
   const Case cases[] = {
-      {-1, common + "\\Microsoft\\FSX-SE\\scenery.cfg", "C:\\SE\\"},
-      {11, common + "\\Microsoft\\FSX-SE\\scenery.cfg", "C:\\SE\\"},
+      {-1, common + "\\Microsoft\\FSX-SE\\scenery.cfg", se + "\\"},
+      {11, common + "\\Microsoft\\FSX-SE\\scenery.cfg", se + "\\"},
       {21, common + "\\Lockheed Martin\\Prepar3D\\scenery.cfg", "C:\\P1\\"},
       // v2 without a library in either place: the common one is named.
       {22, common + "\\Lockheed Martin\\Prepar3D v2\\scenery.cfg", "C:\\P2\\"},
@@ -229,7 +264,7 @@ TEST_F(SceneryLocate, OnlyFs9sLibraryHasAPendingOne) {
   WriteIn(tmp, "Microsoft\\FSX\\scenery.cfg", fsx);
   WriteIn(tmp, "Microsoft\\FSX\\NewScenery.cfg", CfgText({"[General]", "Title=New"}));
   const std::string folder = ExcludeTrailingDelimiter(tmp.WinPath());
-  Install(true, true, folder, "C:\\NoFS9", "C:\\FSX");
+  Install(true, true, folder, "C:\\NoFS9", fsx_);
   TFSLumara doc(*registry_, -1);
   EXPECT_FALSE(doc.FPendingApplied);
   EXPECT_EQ(doc.Layer(0)->FTitle, "FSX");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "discovery/fs_registry.h"
 #include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "platform/ansi_text.h"
@@ -11,7 +12,15 @@
 TFsTessaro::TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TMessageSink* sink,
                        const std::function<void(const std::string&)>& before_load)
     : TFSLumara(registry, sim_choice, before_load), FSink(sink) {
-  if (FPendingApplied && FSink != nullptr) FSink->WriteMsg(kMsgPendingApplied);
+  if (FSink == nullptr) return;
+  for (const int32_t version : FPassedOver)
+    Say(kMsgSimulatorPassedOver, IntToStr(version),
+        ExcludeTrailingDelimiter(registry.SimPath(version)));
+  if (FPendingApplied) FSink->WriteMsg(kMsgPendingApplied);
+}
+
+void TFsTessaro::Say(int message, const std::string& arg, const std::string& arg2) {
+  if (FSink != nullptr) FSink->WriteMsg(kMsgText, FSink->FormatMsg(message, arg, arg2));
 }
 
 std::string TFsTessaro::AreaSectionName(int32_t area_number) {

@@ -37,6 +37,7 @@ class TFsTessaro : public TFSLumara {
   void SortLayers();
   bool MoveLayerDown(int32_t layer);
   bool MoveLayerUp(int32_t layer);
+  // The layer number the new area got; -1 when it was refused, with a line saying why.
   int32_t InsertLayer(const std::string& path, const std::string& title, int32_t layer);
   bool DeleteLayer(int32_t layer);
   bool DeleteLayerByTitle(const std::string& title);
@@ -53,15 +54,19 @@ class TFsTessaro : public TFSLumara {
   // or deleted shows only by its missing dot.
   bool CopySceneryFiles(const std::string& source, const std::string& destination, int mode);
   bool RemoveSceneryFiles(int32_t layer);
+  // A backup of |title| whose area is no longer in the library is stale: it is replaced
+  // by a fresh one and the insertion goes ahead.
   bool InsertSceneryLayer(const std::string& path, const std::string& title);
-  // True when the area was deleted and no backup of its title is left: deleted now, or
-  // there was none (an area inserted with "-i").
+  // True when the area was deleted (its backup goes once the library is saved), or when
+  // there was no such area but a stale backup of its title, which goes too. Either way a
+  // line says why when it is false.
   bool RemoveSceneryLayer(const std::string& title);
   // The backup of scenery.cfg that InsertSceneryLayer takes for |title|.
   std::string BackupFileName(const std::string& title) const;
 
-  // Saving the library itself also settles the backups of this run's insertions: they
-  // are kept once the library holds their areas, and deleted when it could not be saved.
+  // Saving the library itself also settles the backups of this run's insertions and
+  // removals: those of insertions are kept once the library holds their areas, and deleted
+  // when it could not be saved; those of removals are deleted only once it was saved.
   void SaveToFile(const std::string& file_name) override;
   // Deletes the backups of this run's insertions that the library on disk does not hold,
   // for a run that ends without saving them.
@@ -70,8 +75,39 @@ class TFsTessaro : public TFSLumara {
   TMessageSink* FSink;  // where progress and messages go
   // Backups written by InsertSceneryLayer whose insertion is not saved yet.
   std::vector<std::string> FUnsavedBackups;
+  // Backups to delete once the library without their areas is saved; |stale| when the area
+  // was gone before the command that asked for it.
+  struct TDoomedBackup {
+    std::string name;
+    bool stale;
+  };
+  std::vector<TDoomedBackup> FDoomedBackups;
+  // Backups that could not be deleted after the save (each had its line).
+  int FBackupsLeft = 0;
+
+  // Message |message| as one line, when there is a sink.
+  void Say(int message, const std::string& arg, const std::string& arg2 = std::string());
 
  protected:
   // For tests: a configurator that has located nothing.
   TFsTessaro(Empty e, TMessageSink* sink) : TFSLumara(e), FSink(sink) {}
+
+ private:
+  // Where a new area goes, as InsertLayer works it out.
+  struct TInsertion {
+    std::string local;
+    int position;
+    int32_t number;
+    int32_t area_number;
+  };
+  // Works out the insertion of |path| at |layer| (-1: after the last) without changing
+  // anything; false, with a line saying why, when it is refused.
+  bool PlanInsertion(const std::string& path, const std::string& title, int32_t layer,
+                     TInsertion* plan);
+  // Makes the planned insertion and gives its layer number.
+  int32_t Insert(const TInsertion& plan, const std::string& title);
+  // Whether an area of the library has a title whose backup is |backup|.
+  bool BackupHasItsArea(const std::string& backup) const;
+  // Deletes the backups of FDoomedBackups, after the library was saved.
+  void DeleteDoomedBackups();
 };

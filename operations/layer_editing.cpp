@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/file_helpers.h"
+#include "frame/message_numbers.h"
 #include "library/area_number.h"
 #include "operations/configurator.h"
 #include "operations/folded_path.h"
@@ -121,37 +122,80 @@ int32_t TFsTessaro::FreeAreaNumber() const {
 }
 
 int32_t TFsTessaro::InsertLayer(const std::string& path, const std::string& title, int32_t layer) {
+  TInsertion plan;
+  return PlanInsertion(path, title, layer, &plan) ? Insert(plan, title) : -1;
+}
+
+bool TFsTessaro::PlanInsertion(const std::string& path, const std::string& title, int32_t layer,
+                               TInsertion* plan) {
   // One folder has many spellings ("Harbour.", ".\Harbour"): the folded one is compared
   // and stored.
-  const std::string local =
-      ExcludeTrailingDelimiter(RelativeToFolder(FSimFolder, FoldedPath(path)));
-  if (FSections.Count() >= kMaxSections || local.empty() || IndexOfFolder(local) >= 0) return -1;
-  if (!HasSceneryFolder(local) && !(IsRelativePath(local) && HasSceneryFolder(FSimFolder + local)))
-    return -1;
+  plan->local = ExcludeTrailingDelimiter(RelativeToFolder(FSimFolder, FoldedPath(path)));
+  const std::string& local = plan->local;
+  const std::string shown = local.empty() ? ExcludeTrailingDelimiter(FSimFolder) : local;
+  // An installer must learn why: a full library is no scenery that is installed already.
+  if (FSections.Count() >= kMaxSections) {
+    Say(kMsgLibraryFull, IntToStr(kMaxSections - 1), title);
+    return false;
+  }
+  if (local.empty()) {
+    Say(kMsgSimulatorFolderItself, shown, title);
+    return false;
+  }
+  const int holder = IndexOfFolder(local);
+  if (holder >= 0) {
+    Say(kMsgFolderInLibrary, Layer(holder)->FLocal, Layer(holder)->FTitle);
+    return false;
+  }
+  if (!HasSceneryFolder(local) &&
+      !(IsRelativePath(local) && HasSceneryFolder(FSimFolder + local))) {
+    Say(kMsgNoSceneryFolder, local, title);
+    return false;
+  }
   // An area with a layer number below 1 is saved without its keys, and the next load of
   // scenery.cfg fails on it.
-  if (layer != -1 && layer < 1) return -1;
-  const int32_t area_number = FreeAreaNumber();
-  if (area_number < 0) return -1;
-
-  int position = FSections.Count();
+  if (layer != -1 && layer < 1) {
+    Say(kMsgNoLayerNumber, IntToStr(layer), title);
+    return false;
+  }
+  plan->area_number = FreeAreaNumber();
+  if (plan->area_number < 0) {
+    Say(kMsgLibraryFull, IntToStr(kMaxAreaNumber), title);
+    return false;
+  }
+  plan->position = FSections.Count();
   int64_t number = layer;
   if (layer != -1) {
-    const int holder = IndexOfLayer(layer);
-    if (holder >= 0) position = holder;
+    const int at = IndexOfLayer(layer);
+    if (at >= 0) plan->position = at;
   } else {
     number = FSections.Count() >= 2 ? int64_t{Layer(FSections.Count() - 1)->FLayer} + 1 : 1;
-    if (number < 1 || number > INT32_MAX) return -1;
   }
-  if (!ShiftLayerNumbers(1, static_cast<int32_t>(number))) return -1;
+  // Opening the gap must not push the highest layer number past the 32-bit range.
+  if (number < 1 || number > INT32_MAX) {
+    Say(kMsgNoLayerNumber, IntToStr(number), title);
+    return false;
+  }
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (IsArea(i) && Layer(i)->FLayer >= number && Layer(i)->FLayer == INT32_MAX) {
+      Say(kMsgNoLayerNumber,
+          IntToStr(number) + " (the areas above would pass " + IntToStr(INT32_MAX) + ")", title);
+      return false;
+    }
+  }
+  plan->number = static_cast<int32_t>(number);
+  return true;
+}
 
-  const std::string area_title = SameText(title, local) ? TitleFromPath(title) : title;
-  auto* area = new TFSScnLayer(area_title, local, std::string(), static_cast<int32_t>(number), true,
-                               false, std::string(), -1);
-  FSections.Insert(position, AreaSectionName(area_number), area);
-  FMaxAreaNumber = std::max(FMaxAreaNumber, area_number);
+int32_t TFsTessaro::Insert(const TInsertion& plan, const std::string& title) {
+  ShiftLayerNumbers(1, plan.number);
+  const std::string area_title = SameText(title, plan.local) ? TitleFromPath(title) : title;
+  auto* area = new TFSScnLayer(area_title, plan.local, std::string(), plan.number, true, false,
+                               std::string(), -1);
+  FSections.Insert(plan.position, AreaSectionName(plan.area_number), area);
+  FMaxAreaNumber = std::max(FMaxAreaNumber, plan.area_number);
   FModified = true;
-  return static_cast<int32_t>(number);
+  return plan.number;
 }
 
 bool TFsTessaro::DeleteLayer(int32_t layer) {

@@ -2,6 +2,7 @@
 // emptying and removing a layer's folder, and inserting or removing a layer together with
 // a backup of scenery.cfg.
 #include <string>
+#include <vector>
 
 #include "frame/exceptions.h"
 #include "frame/file_helpers.h"
@@ -102,7 +103,14 @@ bool TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   const int index = IndexOfLayer(layer);
   if (index < 0) return false;
   const TFSScnLayer* area = Layer(index);
-  if (area->FRequired || SameText(area->FLocal, "Addon scenery")) return false;
+  if (area->FRequired) {
+    Say(kMsgAreaRequired, area->FTitle);
+    return false;
+  }
+  if (SameText(area->FLocal, "Addon scenery")) {
+    Say(kMsgText, "Folder " + area->FLocal + " is the Addon Scenery folder - nothing removed!");
+    return false;
+  }
   // A folder that resolves to a drive root, to the simulator or a folder holding it, to a
   // folder holding the library or to the Addon Scenery folder would take far more than one
   // scenery with it.
@@ -143,18 +151,31 @@ std::string TFsTessaro::BackupFileName(const std::string& title) const {
   return name;
 }
 
+bool TFsTessaro::BackupHasItsArea(const std::string& backup) const {
+  // Titles that differ only where a file name cannot hold them share one backup.
+  for (int i = 0; i < FSections.Count(); ++i)
+    if (IsArea(i) && SameText(BackupFileName(Layer(i)->FTitle), backup)) return true;
+  return false;
+}
+
 bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& title) {
   const std::string backup = BackupFileName(title);
   const std::string cannot_create = "Cannot create file " + QuotedFileName(backup) + ". ";
   // An existing backup of the same title means that scenery is already installed: a
-  // refusal, not an error. A name whose state is unknown may be that backup.
+  // refusal, not an error. A name whose state is unknown may be that backup. A backup
+  // whose area is gone (deleted by hand, or a run killed between the steps of an uninstall)
+  // would block its title for good: it is replaced.
   std::string error;
   const platform::PathKind kind = platform::QueryPath(backup, &error);
   if (kind == platform::PathKind::kUnknown) throw EFCreateError(cannot_create + error);
-  if (kind != platform::PathKind::kNone) {
-    FSink->WriteMsg(kMsgText, FSink->FormatMsg(kMsgBackupExists, backup, title));
+  const bool stale = kind != platform::PathKind::kNone && !BackupHasItsArea(backup);
+  if (kind != platform::PathKind::kNone && !stale) {
+    Say(kMsgBackupExists, backup, title);
     return false;
   }
+  // Nothing is written for an insertion that would be refused: a stale backup stays then.
+  TInsertion plan;
+  if (!PlanInsertion(path, title, -1, &plan)) return false;
   // The backup is the file on disk, taken before this insertion. It is written whole under
   // a temporary name first, so a killed run never leaves a cut-off backup that would block
   // the title, and it is a new file: the library's read-only mark is not taken along. An
@@ -162,25 +183,54 @@ bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& 
   std::string contents;
   if (!platform::ReadWholeFile(FCfgFileName, &contents, &error))
     throw EFCreateError(cannot_create + FCfgFileName + ": " + error);
-  if (!platform::WriteNewFile(backup, contents, &error)) throw EFCreateError(cannot_create + error);
-  // A rejected insertion takes back only its own traces: the mark keeps whatever earlier
-  // commands of a batch changed, so their changes are still saved.
-  const bool modified_before = FModified;
-  if (InsertLayer(path, title, -1) >= 0) {
-    FUnsavedBackups.push_back(backup);
-    return true;
+  if (stale) {
+    if (!platform::ReplaceFileContents(backup, contents, &error))
+      throw EFCreateError(cannot_create + error);
+    // A removal earlier in the same batch may have doomed it; the fresh one stays.
+    std::erase_if(FDoomedBackups,
+                  [&](const TDoomedBackup& doomed) { return SameText(doomed.name, backup); });
+    Say(kMsgStaleBackupReplaced, backup, title);
+  } else if (!platform::WriteNewFile(backup, contents, &error)) {
+    throw EFCreateError(cannot_create + error);
   }
-  platform::DeleteFile(backup);
-  FModified = modified_before;
-  return false;
+  Insert(plan, title);
+  FUnsavedBackups.push_back(backup);
+  return true;
 }
 
 bool TFsTessaro::RemoveSceneryLayer(const std::string& title) {
-  if (!DeleteLayerByTitle(title)) return false;
+  const int index = IndexOfTitle(title);
+  if (index >= 1 && Layer(index)->FRequired) {
+    FFoundLayer = -1;
+    Say(kMsgAreaRequired, title);
+    return false;
+  }
   const std::string backup = BackupFileName(title);
-  if (platform::DeleteFile(backup)) return true;
   std::string error;
-  return platform::QueryPath(backup, &error) == platform::PathKind::kNone;
+  const platform::PathKind kind = platform::QueryPath(backup, &error);
+  if (index >= 1) {
+    DeleteLayerByTitle(title);
+    // The backup is the restore point until the library without the area is on disk.
+    if (kind != platform::PathKind::kNone) FDoomedBackups.push_back({backup, false});
+    return true;
+  }
+  FFoundLayer = -1;
+  if (kind == platform::PathKind::kNone || BackupHasItsArea(backup)) {
+    Say(kMsgNoAreaTitled, title);
+    return false;
+  }
+  // The area is gone and only its backup is left. Where this run changed the library, the
+  // area may still be in the file on disk: the backup then goes with the save.
+  if (FModified) {
+    FDoomedBackups.push_back({backup, true});
+    return true;
+  }
+  if (platform::DeleteFile(backup)) {
+    Say(kMsgStaleBackupDeleted, backup);
+    return true;
+  }
+  Say(kMsgBackupNotDeleted, backup);
+  return false;
 }
 
 void TFsTessaro::SaveToFile(const std::string& file_name) {
@@ -191,11 +241,30 @@ void TFsTessaro::SaveToFile(const std::string& file_name) {
   try {
     TFSLumara::SaveToFile(file_name);
   } catch (...) {
-    // The insertions are lost with the save; their backups would block their titles.
+    // The insertions are lost with the save; their backups would block their titles. The
+    // removals are lost too: their backups stay the restore points of their areas.
     DiscardUnsavedBackups();
+    FDoomedBackups.clear();
     throw;
   }
   FUnsavedBackups.clear();
+  DeleteDoomedBackups();
+}
+
+void TFsTessaro::DeleteDoomedBackups() {
+  for (const TDoomedBackup& doomed : FDoomedBackups) {
+    // A later command of the batch may have brought its area back ("-ca").
+    if (BackupHasItsArea(doomed.name)) continue;
+    std::string error;
+    if (platform::DeleteFile(doomed.name) ||
+        platform::QueryPath(doomed.name, &error) == platform::PathKind::kNone) {
+      if (doomed.stale) Say(kMsgStaleBackupDeleted, doomed.name);
+      continue;
+    }
+    Say(kMsgBackupNotDeleted, doomed.name);
+    ++FBackupsLeft;
+  }
+  FDoomedBackups.clear();
 }
 
 void TFsTessaro::DiscardUnsavedBackups() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/exceptions.h"
+#include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
@@ -32,6 +33,20 @@ class TTestTessaro : public TFsTessaro {
 
 const char kCfgOnDisk[] = "[General]\r\nTitle=FS\r\nClean_on_Exit=TRUE\r\n";
 
+// A message table whose entry N reads "#N first|second": a test sees which message was
+// printed with what, whatever its words.
+std::string NumberedMessages() {
+  std::string table;
+  for (int i = 0; i <= kMsgSimulatorPassedOver; ++i)
+    table += "\"#" + std::to_string(i) + " %s|%s\",";
+  return table;
+}
+
+// The line that message |message| makes in that table.
+std::string Said(int message, const std::string& arg, const std::string& arg2 = std::string()) {
+  return " #" + std::to_string(message) + " " + arg + "|" + arg2 + "\n";
+}
+
 // A simulator folder and a scenery.cfg in a temporary tree, with a library in memory that
 // the tests fill area by area.
 class SceneryFoldersTest : public testing::Test {
@@ -44,6 +59,7 @@ class SceneryFoldersTest : public testing::Test {
     lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
     WriteFile(lib.FCfgFileName, kCfgOnDisk);
     lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
+    prog.SetMessages(NumberedMessages());
   }
 
   void AddArea(int32_t layer, const std::string& local, bool required = false,
@@ -340,8 +356,8 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
   WriteFile(sim + "fsx.exe", "");
   WriteFile(root + "beside.txt", "");
 
-  // The silent cases are the ones that never reach a folder; every other refusal says
-  // in one line which folder it kept and why.
+  // The silent cases are the ones that find no area; every other refusal says in one line
+  // which folder it kept and why.
   const std::string holds_sim = "holds the simulator";
   const std::string addon = "is the Addon Scenery folder";
   struct Case {
@@ -351,8 +367,8 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
     std::string reason;  // empty: nothing is printed
   };
   const Case cases[] = {
-      {"Addon scenery", false, 1, ""},
-      {"Addon Scenery\\Base", true, 1, ""},
+      {"Addon scenery", false, 1, addon},
+      {"Addon Scenery\\Base", true, 1, "required"},
       {"Addon Scenery\\Base", false, 7, ""},   // no such layer
       {"Addon Scenery\\Base", false, -1, ""},  // nothing found before
       {"ADDON SCENERY\\", false, 1, addon},
@@ -376,6 +392,8 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
     const std::string output = prog.Take();
     if (c.reason.empty()) {
       EXPECT_EQ(output, "") << "'" << c.local << "'";
+    } else if (c.reason == "required") {
+      EXPECT_EQ(output, Said(kMsgAreaRequired, "Area"));
     } else {
       const std::string tail = " " + c.reason + " - nothing removed!\n";
       EXPECT_TRUE(StartsText(" Folder ", output) && output.size() > tail.size() &&
@@ -453,8 +471,11 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
   EXPECT_FALSE(lib.FModified);
   EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
 
+  // The backup stays the restore point until the library without the area is saved.
   EXPECT_TRUE(lib.RemoveSceneryLayer("My Field"));
   EXPECT_EQ(lib.FSections.Count(), 1);
+  EXPECT_TRUE(platform::FileExists(backup));
+  lib.SaveToFile(std::string());
   EXPECT_FALSE(platform::FileExists(backup));
   EXPECT_EQ(prog.Take(), "");
 }
@@ -484,6 +505,7 @@ TEST_F(SceneryFoldersTest, InsertOfAKnownFolderDeletesItsBackupAndSavesNothing) 
   lib.FModified = false;
 
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Old", "Old again"));
+  EXPECT_EQ(prog.Take(), Said(kMsgFolderInLibrary, "Addon Scenery\\Old", "Area"));
   EXPECT_EQ(lib.FSections.Count(), 2);
   EXPECT_FALSE(lib.FModified);
   EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
@@ -502,6 +524,7 @@ TEST_F(SceneryFoldersTest, RemoveLayerTouchesOnlyItsOwnBackup) {
   const std::vector<std::string> names = {"scenery.cfg", "scenery_CFG_Before_Other.cfg"};
 
   EXPECT_FALSE(lib.RemoveSceneryLayer("Nobody"));
+  EXPECT_EQ(prog.Take(), Said(kMsgNoAreaTitled, "Nobody"));
   EXPECT_EQ(lib.FSections.Count(), 3);
   EXPECT_EQ(CfgFolderNames(), names);
 
@@ -521,7 +544,151 @@ TEST_F(SceneryFoldersTest, TitleThatNoFileNameCanHoldStillGetsItsBackup) {
   EXPECT_EQ(lib.Layer(1)->FTitle, title);
 
   EXPECT_TRUE(lib.RemoveSceneryLayer(title));
+  lib.SaveToFile(std::string());
   EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
+}
+
+}  // namespace
+
+namespace {
+
+// Every refusal of an insertion names its reason in one line and leaves no trace: no area,
+// no mark, no backup.
+TEST_F(SceneryFoldersTest, EachRefusedInsertionSaysWhy) {
+  MakeFolder(sim + "Addon Scenery\\Bare");  // no scenery folder inside
+  MakeSceneryFolder("Addon Scenery\\Field");
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::string path;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"already in the library", [&] { AddArea(1, "Addon Scenery\\Field", false, "Field One"); },
+       sim + "Addon Scenery\\.\\Field",
+       Said(kMsgFolderInLibrary, "Addon Scenery\\Field", "Field One")},
+      {"no scenery folder", [] {}, sim + "Addon Scenery\\Bare",
+       Said(kMsgNoSceneryFolder, "Addon Scenery\\Bare", "New")},
+      {"the simulator's own folder", [] {}, sim,
+       Said(kMsgSimulatorFolderItself, root + "FSX", "New")},
+      {"the entry limit",
+       [&] {
+         for (int32_t n = 1; n <= 999; ++n) AddArea(n, "Addon Scenery\\A" + std::to_string(n));
+       },
+       sim + "Addon Scenery\\Field", Said(kMsgLibraryFull, "999", "New")},
+      {"no layer number left", [&] { AddArea(INT32_MAX, "Addon Scenery\\Top"); },
+       sim + "Addon Scenery\\Field", Said(kMsgNoLayerNumber, "2147483648", "New")},
+  };
+  for (const Case& c : cases) {
+    while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
+    lib.FMaxAreaNumber = 0;
+    c.arrange();
+    const int count = lib.FSections.Count();
+    lib.FModified = false;
+    EXPECT_FALSE(lib.InsertSceneryLayer(c.path, "New")) << c.what;
+    EXPECT_EQ(prog.Take(), c.line) << c.what;
+    EXPECT_EQ(lib.FSections.Count(), count) << c.what;
+    EXPECT_FALSE(lib.FModified) << c.what;
+    EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"}) << c.what;
+    // "-i" makes the same checks and says the same.
+    EXPECT_EQ(lib.InsertLayer(c.path, "New", -1), -1) << c.what;
+    EXPECT_EQ(prog.Take(), c.line) << c.what;
+  }
+  EXPECT_EQ(lib.InsertLayer(sim + "Addon Scenery\\Field", "New", 0), -1);
+  EXPECT_EQ(prog.Take(), Said(kMsgNoLayerNumber, "0", "New"));
+}
+
+// A backup whose area is gone (deleted by hand, or a run killed between an uninstaller's
+// steps) no longer blocks its title.
+TEST_F(SceneryFoldersTest, AStaleBackupIsReplacedByTheNextInsertionOfItsTitle) {
+  MakeSceneryFolder("Addon Scenery\\Field");
+  const std::string backup = lib.BackupFileName("My Field");
+  WriteFile(backup, "stale");
+
+  // A refused insertion leaves the stale backup as it is.
+  EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Nowhere", "My Field"));
+  EXPECT_EQ(prog.Take(), Said(kMsgNoSceneryFolder, "Addon Scenery\\Nowhere", "My Field"));
+  EXPECT_EQ(ReadBytes(backup), "stale");
+
+  ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My Field"));
+  EXPECT_EQ(prog.Take(), Said(kMsgStaleBackupReplaced, backup, "My Field"));
+  EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
+  EXPECT_EQ(lib.FSections.Count(), 2);
+
+  // Now it has its area again; so has a title that shares its file name.
+  EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My_Field"));
+  EXPECT_EQ(prog.Take(), Said(kMsgBackupExists, backup, "My_Field"));
+}
+
+TEST_F(SceneryFoldersTest, RemovingATitleWithOnlyItsBackupLeftDeletesTheBackup) {
+  const std::string backup = lib.BackupFileName("Gone");
+  AddArea(1, "Addon Scenery\\Base", true, "Base");
+
+  // Nothing of the title at all, and a required area: refused, with the reason.
+  EXPECT_FALSE(lib.RemoveSceneryLayer("Gone"));
+  EXPECT_EQ(prog.Take(), Said(kMsgNoAreaTitled, "Gone"));
+  EXPECT_FALSE(lib.RemoveSceneryLayer("Base"));
+  EXPECT_EQ(prog.Take(), Said(kMsgAreaRequired, "Base"));
+  EXPECT_EQ(lib.FSections.Count(), 2);
+
+  // The library on disk is the one in memory: the stale backup goes at once.
+  WriteFile(backup, "stale");
+  lib.FModified = false;
+  EXPECT_TRUE(lib.RemoveSceneryLayer("Gone"));
+  EXPECT_EQ(prog.Take(), Said(kMsgStaleBackupDeleted, backup));
+  EXPECT_FALSE(platform::FileExists(backup));
+
+  // An earlier command of the batch changed the library: the area may still be on disk, so
+  // the backup goes only with the save.
+  WriteFile(backup, "stale");
+  lib.FModified = true;
+  EXPECT_TRUE(lib.RemoveSceneryLayer("Gone"));
+  EXPECT_EQ(prog.Take(), "");
+  EXPECT_TRUE(platform::FileExists(backup));
+  lib.SaveToFile(std::string());
+  EXPECT_EQ(prog.Take(), Said(kMsgStaleBackupDeleted, backup));
+  EXPECT_FALSE(platform::FileExists(backup));
+}
+
+// The backup is the restore point until the library without the area is on disk: when the
+// save fails, both stay.
+TEST_F(SceneryFoldersTest, RemovalKeepsTheBackupWhenTheSaveFails) {
+  MakeSceneryFolder("Addon Scenery\\Field");
+  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
+  lib.SaveToFile(std::string());
+  const std::string backup = lib.BackupFileName("Field");
+  const std::string saved = ReadBytes(lib.FCfgFileName);
+
+  ASSERT_TRUE(lib.RemoveSceneryLayer("Field"));
+  const std::string cfg = lib.FCfgFileName;
+  lib.FCfgFileName = root + "Gone\\scenery.cfg";  // a save that cannot be made
+  EXPECT_THROW(lib.SaveToFile(std::string()), std::exception);
+  EXPECT_TRUE(platform::FileExists(backup));
+  EXPECT_EQ(ReadBytes(cfg), saved);
+
+  // The doomed backup is forgotten with the failed save: a later save keeps it.
+  lib.FCfgFileName = cfg;
+  lib.SaveToFile(std::string());
+  EXPECT_TRUE(platform::FileExists(backup));
+}
+
+}  // namespace
+
+namespace {
+
+// A removal earlier in a batch whose area a later command brought back keeps its backup.
+TEST_F(SceneryFoldersTest, ABackupWhoseAreaCameBackBeforeTheSaveStays) {
+  MakeSceneryFolder("Addon Scenery\\Field");
+  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
+  lib.SaveToFile(std::string());
+  const std::string backup = lib.BackupFileName("Field");
+  const std::string saved = ReadBytes(lib.FCfgFileName);
+
+  ASSERT_TRUE(lib.RemoveSceneryLayer("Field"));
+  lib.LoadFromText(saved);  // as "-ca" of a configuration that holds the area
+  lib.SaveToFile(std::string());
+  EXPECT_TRUE(platform::FileExists(backup));
+  EXPECT_EQ(prog.Take(), "");
 }
 
 }  // namespace

@@ -207,6 +207,7 @@ what the lines before it changed is still saved at the end.
   
    Activating layer 2...
    Inserting layer from Addon Scenery\Lake...
+   Folder Addon Scenery\Lake is in the library already, as 'Lake': not inserted
   $ layers
   1 World TRUE
   2 Lake TRUE

@@ -13,13 +13,15 @@ library.
   $ two_areas > saved.cfg
 
 Each line of the table runs on a fresh library (World, layer 1, Required; Lake, layer 2,
-inactive) beside a backup that takes the title "Taken". The status comes first.
+inactive) beside the backup of Lake and a stale one of the title "Gone", whose area is not
+in the library. The status comes first.
 
   $ statuses() {
   >   while IFS= read -r line; do
   >     two_areas > "$FSX_CFG"
   >     rm -f "$(dirname "$FSX_CFG")"/scenery_CFG_Before_*.cfg
-  >     cp "$FSX_CFG" "$(dirname "$FSX_CFG")/scenery_CFG_Before_Taken.cfg"
+  >     cp "$FSX_CFG" "$(dirname "$FSX_CFG")/scenery_CFG_Before_Lake.cfg"
+  >     cp "$FSX_CFG" "$(dirname "$FSX_CFG")/scenery_CFG_Before_Gone.cfg"
   >     sim_folders "$FSX_DIR" 'Addon Scenery\Lake'
   >     eval "set -- $line"
   >     fsl "$@" </dev/null >/dev/null 2>&1
@@ -36,7 +38,9 @@ inactive) beside a backup that takes the title "Taken". The status comes first.
   > -md 2
   > -i 'Addon Scenery\Harbour' Harbour -1
   > -i+ 'Addon Scenery\Harbour' Harbour
+  > -i+ 'Addon Scenery\Harbour' Gone
   > -i- Lake
+  > -i- Gone
   > -d 2
   > -dt Lake
   > -di
@@ -72,7 +76,7 @@ inactive) beside a backup that takes the title "Taken". The status comes first.
   > -i 'Addon Scenery\Empty' Empty -1
   > -d 1
   > -dt World
-  > -i+ 'Addon Scenery\Harbour' Taken
+  > -i+ 'Addon Scenery\Harbour' Lake
   > -i+ 'Addon Scenery\Lake' Again
   > -i- Nobody
   > -as Nowhere 1
@@ -103,7 +107,9 @@ Detailed, asked for by the settings file:
   0  -md 2
   0  -i 'Addon Scenery\Harbour' Harbour -1
   0  -i+ 'Addon Scenery\Harbour' Harbour
+  0  -i+ 'Addon Scenery\Harbour' Gone
   0  -i- Lake
+  0  -i- Gone
   0  -d 2
   0  -dt Lake
   0  -di
@@ -139,7 +145,7 @@ Detailed, asked for by the settings file:
   3  -i 'Addon Scenery\Empty' Empty -1
   3  -d 1
   3  -dt World
-  3  -i+ 'Addon Scenery\Harbour' Taken
+  3  -i+ 'Addon Scenery\Harbour' Lake
   3  -i+ 'Addon Scenery\Lake' Again
   3  -i- Nobody
   3  -as Nowhere 1

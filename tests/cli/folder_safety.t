@@ -76,8 +76,11 @@ inside the source would be copied into itself.
 of a folder that no area uses removes nothing. The library is never rewritten by them.
 
   $ fslb -r 2
+   Folder Addon Scenery is the Addon Scenery folder - nothing removed!
   $ fslb -r 1
+   Area 'World' is required: nothing removed
   $ fslb -rf 'Addon Scenery\Field'
+   No area has the folder Addon Scenery\Field: nothing removed
   $ ls 'Addon Scenery' 'Addon Scenery/Field/scenery' 'Scenery/World'
   Addon Scenery:
   Field
@@ -107,8 +110,10 @@ that no area has touches no file.
   exit 0
   $ cmp inserted.cfg "$FSX_CFG"
   $ fslb -i+ 'Addon Scenery\Lake' 'Lake again'
+   Folder Addon Scenery\Lake is in the library already, as 'Lake': not inserted
   $ cmp inserted.cfg "$FSX_CFG"
   $ fslb -i- 'Nobody'
+   No area has the title 'Nobody': nothing removed
   $ ls "$(dirname "$FSX_CFG")"
   scenery.cfg
   scenery.cfg.lock

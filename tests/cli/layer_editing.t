@@ -82,7 +82,9 @@ sub-folder is not inserted, and the library is not saved.
   $ cp "$FSX_CFG" before.cfg
   $ run '-i "addon scenery\LAKE" Again -1' '-i "Addon Scenery\No Scenery Inside" Empty -1'
    Inserting layer from addon scenery\LAKE...
+   Folder Addon Scenery\Lake is in the library already, as 'Lake': not inserted
    Inserting layer from Addon Scenery\No Scenery Inside...
+   Folder Addon Scenery\No Scenery Inside holds no scenery folder: 'Empty' not inserted
   $ cmp before.cfg "$FSX_CFG"
 
 Other spellings of a folder in the library are that folder too: "." and ".." steps and,
@@ -90,8 +92,11 @@ as Windows reads names, trailing dots and blanks.
 
   $ run '-i "%a\Lake." Again -1' '-i "%a\.\Lake" Again -1' '-i "%a\..\Addon Scenery\Lake" Again -1'
    Inserting layer from C:\FSX\Addon Scenery\Lake....
+   Folder Addon Scenery\Lake is in the library already, as 'Lake': not inserted
    Inserting layer from C:\FSX\Addon Scenery\.\Lake...
+   Folder Addon Scenery\Lake is in the library already, as 'Lake': not inserted
    Inserting layer from C:\FSX\Addon Scenery\..\Addon Scenery\Lake...
+   Folder Addon Scenery\Lake is in the library already, as 'Lake': not inserted
   $ cmp before.cfg "$FSX_CFG"
 
 "-t" toggles an area, "-a" activates one; a Required area keeps its state. "-aa" sets every
@@ -155,7 +160,9 @@ No insert wraps a layer number at the end of the 32-bit range: with the top area
   $ cp "$FSX_CFG" before.cfg
   $ run '-i "Addon Scenery\Europe\Paris" Paris -1' '-i "Addon Scenery\Europe\Paris" Paris 5'
    Inserting layer from Addon Scenery\Europe\Paris...
+   Layer number 2147483648 cannot be taken: 'Paris' not inserted
    Inserting layer from Addon Scenery\Europe\Paris...
+   Layer number 5 (the areas above would pass 2147483647) cannot be taken: 'Paris' not inserted
   $ cmp before.cfg "$FSX_CFG"
 
 The area number after 999 would be written as Area.1000, which reads back as area 100: a

@@ -96,6 +96,9 @@ use_prefix() {
   FS9_DIR="$WINEPREFIX/drive_c/FS9"
   FS9_CFG="$FS9_DIR/scenery.cfg"
   mkdir -p "$FSX_DIR" "$FS9_DIR" "$(dirname "$FSX_CFG")"
+  # Every simulator a scenario registers is installed: the run's own choice passes over one
+  # whose folder is not there (a transcript about that removes it).
+  mkdir -p "$WINEPREFIX/drive_c/FSXSE" "$WINEPREFIX"/drive_c/P3D{1,2,3,4,5,6}
   # One wineserver for the whole transcript, with the prefix's helper processes (services,
   # desktop, devices) started here, away from every run's output, and all of them stopped by
   # _fsl_stop_wine. Left to its few seconds of persistence, the server would make each run
