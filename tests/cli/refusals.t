@@ -118,7 +118,7 @@ area and its backup both stay, so the uninstaller can try again.
   $ chmod a-w "$FSX_CFG"
   $ cp "$FSX_CFG" installed.cfg
   $ fslb -i- Lake
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: The file is read-only
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: The file is read-only (re)
   [1]
   $ cmp installed.cfg "$FSX_CFG" && ls "$cfgdir"
   scenery.cfg
@@ -129,7 +129,7 @@ The same in a batch: the backup would go only after the batch's save.
 
   $ cfg '-i- Lake' > uninstall.txt
   $ fslb -b uninstall.txt 2>&1 | tail -n 1
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: The file is read-only
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: The file is read-only (re)
   $ cmp installed.cfg "$FSX_CFG" && ls "$cfgdir"
   scenery.cfg
   scenery.cfg.lock

@@ -36,12 +36,12 @@ first (whichever of the calls it is made with).
   >   without_banner full $fault -i- Lake; echo "exit $?"
   >   cmp installed.cfg "$FSX_CFG" && ls -A "$cfgdir"
   > done
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: No space left on device
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: No space left on device (re)
   exit 1
   scenery.cfg
   scenery.cfg.lock
   scenery_CFG_Before_Lake.cfg
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: No space left on device
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: No space left on device (re)
   exit 1
   scenery.cfg
   scenery.cfg.lock
@@ -52,7 +52,7 @@ In a batch the backup would go only after the batch's save, which fails the same
   $ cfg '-i- Lake' > uninstall.txt
   $ without_banner full $renames 1 -b uninstall.txt 2>&1 | grep -v '^ Processing\|^$'; echo "exit $?"
    Deleting layer 'Lake'...
-  Exception EFCreateError: Cannot create file "C:\ProgramData\Microsoft\FSX\scenery.cfg". C:\ProgramData\Microsoft\FSX\scenery.cfg: No space left on device
+  Exception EFCreateError: Cannot create file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))\. C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg: No space left on device (re)
   exit 0
   $ cmp installed.cfg "$FSX_CFG" && ls -A "$cfgdir"
   scenery.cfg
