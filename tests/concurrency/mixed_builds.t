@@ -24,7 +24,7 @@ Native holds, Wine waits:
   $ holding native
   $ FSLUMARA_LOCK_TIMEOUT=1 fslb -s 3>&-
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
-  Exception EFOpenError: Cannot open file "C:\ProgramData\Microsoft\FSX\scenery.cfg". Another run kept it busy for 1 seconds
+  Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. Another run kept it busy for 1 seconds (re)
   [1]
   $ go
 
@@ -33,7 +33,7 @@ Wine holds, native waits:
   $ holding windows
   $ FSLUMARA_LOCK_TIMEOUT=1 without_banner native -s 3>&-
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
-  Exception EFOpenError: Cannot open file "C:\ProgramData\Microsoft\FSX\scenery.cfg". Another run kept it busy for 1 seconds
+  Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. Another run kept it busy for 1 seconds (re)
   [1]
   $ go
 
