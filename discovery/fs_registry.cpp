@@ -20,7 +20,12 @@ void CompleteFolder(std::string& folder) {
 TRegistry::TRegistry(std::unique_ptr<platform::Registry> registry)
     : registry_(std::move(registry)) {}
 
-void TRegistry::SelectRoot(platform::RegistryRoot root) { registry_->SelectRoot(root); }
+void TRegistry::SelectRoot(platform::RegistryRoot root) {
+  registry_->SelectRoot(root);
+  // A registry that cannot be read is no registry without simulators.
+  std::string error;
+  if (!registry_->RootUsable(&error)) throw ERegistryException(error);
+}
 
 bool TRegistry::OpenKeyReadOnly(const std::string& path) {
   return registry_->OpenKeyReadOnly(path);

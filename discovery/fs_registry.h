@@ -19,6 +19,7 @@ class TRegistry {
  public:
   explicit TRegistry(std::unique_ptr<platform::Registry> registry);
   virtual ~TRegistry() = default;
+  // Raises ERegistryException when the root's store cannot be used (see platform::Registry).
   void SelectRoot(platform::RegistryRoot root);
   bool OpenKeyReadOnly(const std::string& path);
   // The key in the 64-bit view alone (see platform::Registry).
