@@ -63,6 +63,7 @@ std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(
   place->clear();
   auto registry = std::make_unique<TFSRegistry>();
   if (registry->FVersions.any()) return registry;
+  std::string first_error;
   for (const std::string& other : platform::AlternativeRegistries()) {
     platform::UseAlternativeRegistry(other);
     // A damaged place found by the search is not the user's choice: a later one may serve.
@@ -71,6 +72,7 @@ std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(
       found = std::make_unique<TFSRegistry>();
     } catch (const ERegistryException& e) {
       if (passed_over) passed_over(other, e.Message());
+      if (first_error.empty()) first_error = e.Message();
       continue;
     }
     if (found->FVersions.any()) {
@@ -79,6 +81,8 @@ std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(
     }
   }
   platform::UseAlternativeRegistry(std::string());
+  // A place that could not be read is no place without a simulator.
+  if (!first_error.empty()) throw ERegistryException(first_error);
   return registry;
 }
 

@@ -42,7 +42,8 @@ class TFSRegistry : public TRegistry {
   // alternative registries in turn, and makes the first that holds one the system's for the
   // rest of the run. |place| names it, and stays empty when the system's own was kept. An
   // alternative whose probe raises a registry error is passed over: |passed_over| hears its
-  // name and the error's message.
+  // name and the error's message; when no place holds a simulator, the first such error is
+  // raised again.
   static std::unique_ptr<TFSRegistry> ProbeAnyRegistry(
       std::string* place,
       const std::function<void(const std::string& other, const std::string& error)>& passed_over);

@@ -95,3 +95,16 @@ naming the file and the reason (status 1), not a prefix without a simulator.
   Exception ERegistryException: Cannot open file "PREFIX/user.reg". PREFIX/user.reg: Permission denied
   [1]
   $ chmod 755 "$WINEPREFIX"
+
+A Proton prefix of another user, found by the search for FSX: Steam Edition, is passed over
+with a line that says why; when no other place holds a simulator, the run ends with that
+error, not as a run without a simulator.
+
+  $ steam="$CRAMTMP/home/.steam/steam"
+  $ mkdir -p "$steam/steamapps/compatdata/314160"
+  $ mv "$WINEPREFIX" "$steam/steamapps/compatdata/314160/pfx"
+  $ (unset WINEPREFIX; HOME="$CRAMTMP/home" fslb -s) 2>&1 | sed "s|$CRAMTMP|TMP|g"
+   Passing over the Proton prefix TMP/home/.steam/steam/steamapps/compatdata/314160/pfx: 'TMP/home/.steam/steam/steamapps/compatdata/314160/pfx' is not owned by you
+  Exception ERegistryException: 'TMP/home/.steam/steam/steamapps/compatdata/314160/pfx' is not owned by you
+  $ (unset WINEPREFIX; HOME="$CRAMTMP/home" fsl -s >/dev/null 2>&1); echo "exit $?"
+  exit 1
