@@ -21,7 +21,12 @@ void CompleteFolder(std::string& folder) {
 TRegistry::TRegistry(std::unique_ptr<platform::Registry> registry)
     : registry_(std::move(registry)) {}
 
-void TRegistry::SelectRoot(platform::RegistryRoot root) { registry_->SelectRoot(root); }
+void TRegistry::SelectRoot(platform::RegistryRoot root) {
+  registry_->SelectRoot(root);
+  // A registry that cannot be read is no registry without simulators.
+  std::string error;
+  if (!registry_->RootUsable(&error)) throw ERegistryException(error);
+}
 
 bool TRegistry::OpenKeyReadOnly(const std::string& path) {
   return registry_->OpenKeyReadOnly(path);
@@ -59,6 +64,7 @@ std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(
   place->clear();
   auto registry = std::make_unique<TFSRegistry>();
   if (registry->FVersions.any()) return registry;
+  std::string first_error;
   for (const std::string& other : platform::AlternativeRegistries()) {
     platform::UseAlternativeRegistry(other);
     // A damaged place found by the search is not the user's choice: a later one may serve.
@@ -67,6 +73,7 @@ std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(
       found = std::make_unique<TFSRegistry>();
     } catch (const ERegistryException& e) {
       if (passed_over) passed_over(other, e.Message());
+      if (first_error.empty()) first_error = e.Message();
       continue;
     }
     if (found->FVersions.any()) {
@@ -75,6 +82,8 @@ std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(
     }
   }
   platform::UseAlternativeRegistry(std::string());
+  // A place that could not be read is no place without a simulator.
+  if (!first_error.empty()) throw ERegistryException(first_error);
   return registry;
 }
 

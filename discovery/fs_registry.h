@@ -19,6 +19,7 @@ class TRegistry {
  public:
   explicit TRegistry(std::unique_ptr<platform::Registry> registry);
   virtual ~TRegistry() = default;
+  // Raises ERegistryException when the root's store cannot be used (see platform::Registry).
   void SelectRoot(platform::RegistryRoot root);
   bool OpenKeyReadOnly(const std::string& path);
   // The key in the 64-bit view alone (see platform::Registry).
@@ -41,7 +42,8 @@ class TFSRegistry : public TRegistry {
   // alternative registries in turn, and makes the first that holds one the system's for the
   // rest of the run. |place| names it, and stays empty when the system's own was kept. An
   // alternative whose probe raises a registry error is passed over: |passed_over| hears its
-  // name and the error's message.
+  // name and the error's message; when no place holds a simulator, the first such error is
+  // raised again.
   static std::unique_ptr<TFSRegistry> ProbeAnyRegistry(
       std::string* place,
       const std::function<void(const std::string& other, const std::string& error)>& passed_over);

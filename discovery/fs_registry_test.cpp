@@ -115,6 +115,21 @@ TEST(FSRegistryTest, ValueOfAnotherTypeRaisesNamingTheValue) {
   }
 }
 
+// An unreadable registry is an error, not a registry without simulators.
+TEST(FSRegistryTest, ARootThatCannotBeUsedRaisesItsError) {
+  for (const RegistryRoot root : {kHKCU, kHKLM}) {
+    auto fake = std::make_unique<TFakeRegistry>();
+    fake->SetText(kHKCU, kFSX, "AppPath", "C:\\FSX\\");
+    fake->SetUnusable(root, "why");
+    try {
+      TFSRegistry reg(std::move(fake));
+      ADD_FAILURE() << "no error raised";
+    } catch (const ERegistryException& e) {
+      EXPECT_EQ(e.Message(), "why");
+    }
+  }
+}
+
 TEST(FakeRegistryTest, NamesCompareWithoutCaseAndTextsEndAtNul) {
   TFakeRegistry fake;
   fake.SetText(kHKLM, "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",

@@ -24,6 +24,16 @@ int TLibraryLock::TimeoutFromEnvironment() {
   return kDefaultTimeout;
 }
 
+namespace {
+
+// Two installers without a lock between them lose each other's changes: no run goes on
+// without one.
+[[noreturn]] void ThrowNoLock(const std::string& library, const std::string& error) {
+  throw EFOpenError("Cannot open file \"" + library + "\". It cannot be locked: " + error);
+}
+
+}  // namespace
+
 std::string TLibraryLock::LockFileName(const std::string& library) { return library + ".lock"; }
 
 void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
@@ -33,7 +43,7 @@ void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
   if (!file_ || library != library_) {
     library_ = library;
     file_ = platform::OpenLockFile(LockFileName(library), &error);
-    if (!file_) return;  // nothing can be written beside the library either
+    if (!file_) ThrowNoLock(library, error);
   }
   platform::LockResult result = file_->TryLock(&error);
   if (result == platform::LockResult::kBusy) {
@@ -48,7 +58,8 @@ void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
       result = file_->TryLock(&error);
     }
   }
-  held_ = result == platform::LockResult::kLocked;
+  if (result != platform::LockResult::kLocked) ThrowNoLock(library, error);
+  held_ = true;
 }
 
 void TLibraryLock::Release() {

@@ -21,7 +21,7 @@ class TLibraryLock {
   // Takes the lock for |library|. When another run holds it, prints one line through
   // |prog| and waits; when the time runs out, throws EFOpenError naming the library. Where
   // no lock can be had (the folder cannot take the lock file, or the file system has no
-  // locks), the run goes on without one.
+  // locks), throws EFOpenError naming the library, the lock file and the reason.
   void Acquire(const std::string& library, TMessageSink* prog);
   // The longest wait, in seconds (FSLUMARA_LOCK_TIMEOUT or kDefaultTimeout to begin with).
   void SetTimeout(int seconds) { timeout_ = seconds; }

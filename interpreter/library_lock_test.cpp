@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,40 @@ TEST_F(TLibraryLockTest, ABusyLockIsWaitedForOnceAndThenReportedAsAnError) {
   other.reset();
   lock.Acquire(library_, &prog_);
   EXPECT_TRUE(lock.Held());
+  EXPECT_EQ(prog_.Take(), "");
+}
+
+// Left by a run of another user (or marked read-only): the lock works all the same, and
+// keeps out a second run that can only read the file too.
+TEST_F(TLibraryLockTest, ALockFileThatCannotBeWrittenStillLocks) {
+  folder_.WriteFile("scenery.cfg.lock", "");
+  std::filesystem::permissions(folder_.HostPath("scenery.cfg.lock"),
+                               std::filesystem::perms::owner_read |
+                                   std::filesystem::perms::group_read |
+                                   std::filesystem::perms::others_read);
+  TLibraryLock lock;
+  lock.Acquire(library_, &prog_);
+  EXPECT_TRUE(lock.Held());
+  auto other = Holder();
+  EXPECT_EQ(Try(*other), platform::LockResult::kBusy);
+  lock.Release();
+  EXPECT_EQ(Try(*other), platform::LockResult::kLocked);
+  other.reset();
+  std::filesystem::permissions(folder_.HostPath("scenery.cfg.lock"),
+                               std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
+TEST_F(TLibraryLockTest, NoLockAtAllIsAnErrorNamingTheLibraryAndTheLockFile) {
+  library_ = folder_.WinPath("missing\\scenery.cfg");  // no folder to hold the lock file
+  TLibraryLock lock;
+  const std::string error = AcquireError(lock);
+  EXPECT_EQ(error.rfind("Cannot open file \"" + library_ + "\". It cannot be locked: " +
+                            TLibraryLock::LockFileName(library_) + ": ",
+                        0),
+            0u)
+      << error;
+  EXPECT_FALSE(lock.Held());
   EXPECT_EQ(prog_.Take(), "");
 }
 

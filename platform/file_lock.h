@@ -26,7 +26,8 @@ class LockFile {
 };
 
 // Opens |path| for locking, creating it when it is missing (it is never truncated or
-// deleted, so every process locks the same file). Null on failure (|error| says why).
+// deleted, so every process locks the same file); one this user cannot write is opened for
+// reading and locks as well. Null on failure (|error| says why).
 std::unique_ptr<LockFile> OpenLockFile(const std::string& path, std::string* error);
 
 // Blocks the calling thread for about |milliseconds|.

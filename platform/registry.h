@@ -22,6 +22,10 @@ class Registry {
   virtual ~Registry() = default;
   // Selects a root and closes any open key.
   virtual void SelectRoot(RegistryRoot root) = 0;
+  // False when the selected root's store is there but cannot be used (a file of it that
+  // cannot be read, a prefix of another user); |error| then says why. A store that is not
+  // there at all is usable and holds no keys.
+  virtual bool RootUsable(std::string* error) { return true; }
   // Opens a key below the root (path begins with "\"). Key names compare without case.
   // A key below HKLM\Software is looked for in the 32-bit view first, then the 64-bit one.
   virtual bool OpenKeyReadOnly(const std::string& path) = 0;

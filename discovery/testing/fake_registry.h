@@ -36,9 +36,21 @@ class TFakeRegistry : public platform::Registry {
     return *this;
   }
 
+  // A root whose store cannot be used, for |error|.
+  TFakeRegistry& SetUnusable(platform::RegistryRoot root, const std::string& error) {
+    unusable_[root] = error;
+    return *this;
+  }
+
   void SelectRoot(platform::RegistryRoot root) override {
     root_ = root;
     open_ = nullptr;
+  }
+  bool RootUsable(std::string* error) override {
+    auto it = unusable_.find(root_);
+    if (it == unusable_.end()) return true;
+    *error = it->second;
+    return false;
   }
   // A key that does not open leaves the open key as it was. Below HKLM\Software the 32-bit
   // view (a key written below "Software\Wow6432Node") comes first, as on 64-bit Windows.
@@ -73,7 +85,8 @@ class TFakeRegistry : public platform::Registry {
   }
 
   TFakeRegistry() = default;
-  TFakeRegistry(const TFakeRegistry& other) : keys_(other.keys_), root_(other.root_) {}
+  TFakeRegistry(const TFakeRegistry& other)
+      : keys_(other.keys_), unusable_(other.unusable_), root_(other.root_) {}
   TFakeRegistry& operator=(const TFakeRegistry&) = delete;
 
  private:
@@ -91,6 +104,7 @@ class TFakeRegistry : public platform::Registry {
   }
 
   std::map<KeyIdent, Key> keys_;
+  std::map<platform::RegistryRoot, std::string> unusable_;
   platform::RegistryRoot root_ = platform::RegistryRoot::kCurrentUser;
   Key* open_ = nullptr;  // points into keys_; never copied
 };

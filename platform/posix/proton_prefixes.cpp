@@ -73,7 +73,18 @@ std::vector<std::string> ProtonPrefixes(const std::string& home) {
     seen.push_back(real);
     prefixes.push_back(prefix);
   };
-  for (const char* steam : {"/.steam/steam", "/.local/share/Steam"}) {
+  // Steam's own install, then Flatpak's (whose sandbox keeps ~/.steam and Steam's data in
+  // the app's folder) and Snap's (in the snap's common folder). Each lists its libraries by
+  // their host paths.
+  static constexpr const char* kSteamFolders[] = {
+      "/.steam/steam",
+      "/.local/share/Steam",
+      "/.var/app/com.valvesoftware.Steam/.steam/steam",
+      "/.var/app/com.valvesoftware.Steam/.local/share/Steam",
+      "/snap/steam/common/.steam/steam",
+      "/snap/steam/common/.local/share/Steam",
+  };
+  for (const char* steam : kSteamFolders) {
     const std::string folder = home + steam;
     add(folder);
     for (const std::string& library : ListedLibraries(folder + "/steamapps/libraryfolders.vdf"))

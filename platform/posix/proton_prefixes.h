@@ -8,9 +8,10 @@
 namespace platform::posix {
 
 // The prefixes that exist, in the order of the Steam libraries that the libraryfolders.vdf
-// files below |home| (~/.steam/steam/steamapps, then ~/.local/share/Steam/steamapps) list,
-// each Steam folder itself first. A file that is missing or damaged adds nothing; a prefix
-// reached twice is listed once.
+// files in the steamapps folders of the Steam folders below |home| list (~/.steam/steam,
+// ~/.local/share/Steam; Flatpak's below ~/.var/app/com.valvesoftware.Steam, then Snap's
+// below ~/snap/steam/common, the same two each), each Steam folder itself first. A file
+// that is missing or damaged adds nothing; a prefix reached twice is listed once.
 std::vector<std::string> ProtonPrefixes(const std::string& home);
 
 }  // namespace platform::posix

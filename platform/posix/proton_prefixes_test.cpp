@@ -52,6 +52,22 @@ TEST_F(ProtonPrefixesTest, TheSteamFolderItselfIsALibrary) {
   EXPECT_EQ(ProtonPrefixes(Home()), (std::vector<std::string>{Pfx(Home() + "/.steam/steam")}));
 }
 
+// Steam from Flatpak and from Snap keeps its folders in the app's own; they come after the
+// native ones, each with its libraries.
+TEST_F(ProtonPrefixesTest, FlatpakAndSnapSteamFoldersAreSearchedAfterTheNativeOnes) {
+  const std::string flatpak = ".var/app/com.valvesoftware.Steam";
+  const std::string snap = "snap/steam/common";
+  const std::string native = Library("home/.local/share/Steam");
+  const std::string flatpak_data = Library("home/" + flatpak + "/.local/share/Steam");
+  const std::string snap_data = Library("home/" + snap + "/.local/share/Steam");
+  const std::string listed = Library("games");
+  Vdf(flatpak + "/.steam/steam", "\"libraryfolders\" { \"0\" { \"path\" \"" + listed + "\" } }");
+  const std::string snap_steam = Library("home/" + snap + "/.steam/steam");
+  EXPECT_EQ(ProtonPrefixes(Home()),
+            (std::vector<std::string>{Pfx(native), Pfx(listed), Pfx(flatpak_data), Pfx(snap_steam),
+                                      Pfx(snap_data)}));
+}
+
 TEST_F(ProtonPrefixesTest, MissingOrDamagedFilesAddNothing) {
   EXPECT_TRUE(ProtonPrefixes(Home()).empty());
   const std::string a = Library("a");

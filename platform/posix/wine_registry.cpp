@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/ansi_text.h"
+#include "platform/posix/error_text.h"
+#include "platform/posix/prefix_owner.h"
 #include "platform/posix/proton_prefixes.h"
 #include "platform/posix/wine_paths.h"
 #include "platform/posix/wine_registry_file.h"
@@ -25,6 +27,12 @@ class WineRegistry : public Registry {
   void SelectRoot(RegistryRoot root) override {
     root_ = root;
     file_ = nullptr;
+  }
+
+  bool RootUsable(std::string* error) override {
+    File(root_);
+    *error = errors_[Index(root_)];
+    return error->empty();
   }
 
   bool OpenKeyReadOnly(const std::string& path) override {
@@ -69,13 +77,23 @@ class WineRegistry : public Registry {
     return upper;
   }
 
-  // The root's file as it is the first time this object needs it; null when there is none.
+  static int Index(RegistryRoot root) { return root == RegistryRoot::kCurrentUser ? 0 : 1; }
+
+  // The root's file as it is the first time this object needs it; null when there is none
+  // or it cannot be used (errors_ then says why).
   const RegistryFile* File(RegistryRoot root) {
-    const int index = root == RegistryRoot::kCurrentUser ? 0 : 1;
+    const int index = Index(root);
     if (!loaded_[index]) {
       loaded_[index] = true;
-      files_[index] =
-          RegistryFile::Open(posix::WinePrefix() + (index == 0 ? "/user.reg" : "/system.reg"));
+      const std::string prefix = posix::WinePrefix();
+      if (!posix::PrefixIsOwn(prefix, &errors_[index])) return nullptr;
+      const std::string host = prefix + (index == 0 ? "/user.reg" : "/system.reg");
+      int error = 0;
+      files_[index] = RegistryFile::Open(host, &error);
+      if (error != 0) {
+        const std::string name = Utf8ToAnsi(host);
+        errors_[index] = "Cannot open file \"" + name + "\". " + posix::FileErrorText(name, error);
+      }
     }
     return files_[index].get();
   }
@@ -83,6 +101,7 @@ class WineRegistry : public Registry {
   RegistryRoot root_ = RegistryRoot::kCurrentUser;
   bool loaded_[2] = {false, false};
   std::shared_ptr<const RegistryFile> files_[2];
+  std::string errors_[2];               // why a root's file cannot be used; empty when it can
   const RegistryFile* file_ = nullptr;  // the open key's file, null when none is open
   std::vector<size_t> sections_;        // where the open key's value lines begin
 };

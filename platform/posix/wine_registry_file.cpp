@@ -93,16 +93,20 @@ bool SameTime(const timespec& a, const timespec& b) {
 
 }  // namespace
 
-std::shared_ptr<const RegistryFile> RegistryFile::Open(const std::string& host_path) {
+std::shared_ptr<const RegistryFile> RegistryFile::Open(const std::string& host_path, int* error) {
   // Each probe of a run opens the files again; they are read again only when they changed.
   static std::map<std::string, std::shared_ptr<const RegistryFile>> read;
   struct stat status;
+  *error = 0;
   auto it = read.find(host_path);
   if (it != read.end() && stat(host_path.c_str(), &status) == 0 && it->second->SameFile(status))
     return it->second;
   if (it != read.end()) read.erase(it);
   auto file = std::make_shared<RegistryFile>();
-  if (!file->Load(host_path)) return nullptr;
+  if (!file->Load(host_path, error)) {
+    if (*error == ENOENT) *error = 0;  // no file, no keys
+    return nullptr;
+  }
   return read.emplace(host_path, std::move(file)).first->second;
 }
 
@@ -112,9 +116,13 @@ bool RegistryFile::SameFile(const struct stat& status) const {
          SameTime(status.st_ctim, status_.st_ctim);
 }
 
-bool RegistryFile::Load(const std::string& host_path) {
+bool RegistryFile::Load(const std::string& host_path, int* error) {
+  *error = 0;
   const int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    *error = errno;
+    return false;
+  }
   bool read = fstat(fd, &status_) == 0;
   const size_t expected = static_cast<size_t>(std::max<off_t>(status_.st_size, 0));
   if (read && S_ISREG(status_.st_mode) && mapped_.Map(fd, expected, host_path)) {
@@ -124,6 +132,7 @@ bool RegistryFile::Load(const std::string& host_path) {
     read = ReadAll(fd, expected, &buffer_, &size);
     text_ = std::string_view(buffer_.get(), size);
   }
+  if (!read) *error = errno;
   close(fd);
   if (!read || !ReadHeader()) return false;
   keys_.Build(text_);

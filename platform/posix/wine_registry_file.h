@@ -21,15 +21,17 @@ class RegistryFile {
  public:
   // The file at |host_path| as it is now: the one read before when the file has not changed
   // since (same inode, size and times), else read afresh. Null when it is missing, cannot be
-  // read or is not a Wine registry file.
-  static std::shared_ptr<const RegistryFile> Open(const std::string& host_path);
+  // read or is not a Wine registry file; |error| gets the system's error number when it is
+  // there but cannot be read, else 0.
+  static std::shared_ptr<const RegistryFile> Open(const std::string& host_path, int* error);
 
   RegistryFile() = default;
   RegistryFile(const RegistryFile&) = delete;
   RegistryFile& operator=(const RegistryFile&) = delete;
 
-  // Reads the file; false when it is missing, cannot be read or is not a Wine registry file.
-  bool Load(const std::string& host_path);
+  // Reads the file; false when it is missing, cannot be read (|error| gets the system's
+  // error number, which is ENOENT when it is missing) or is not a Wine registry file.
+  bool Load(const std::string& host_path, int* error);
 
   bool Win64() const { return win64_; }
 

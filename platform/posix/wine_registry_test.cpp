@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -270,6 +271,46 @@ TEST_F(WineRegistryTest, NoPrefixOrNoFileOrNoRegistryFileMeansNoKeys) {
   Write(Host("user.reg"), kUserReg);
   setenv("WINEPREFIX", Host("no-such-prefix").c_str(), 1);
   registry = OpenSystemRegistry();
+  EXPECT_FALSE(registry->OpenKeyReadOnly(kFsx));
+}
+
+// A store that is missing holds no keys; one that is there but cannot be read, or a prefix
+// of another user, is no store without keys: the caller hears why.
+TEST_F(WineRegistryTest, ARootThatCannotBeReadSaysWhy) {
+  Write(Host("system.reg"), kSystemReg64);
+  std::filesystem::create_directory(Host("user.reg"));  // unreadable even for root
+  std::unique_ptr<Registry> registry = OpenSystemRegistry();
+  std::string error;
+  registry->SelectRoot(RegistryRoot::kCurrentUser);
+  EXPECT_FALSE(registry->RootUsable(&error));
+  EXPECT_EQ(error, "Cannot open file \"" + Host("user.reg") + "\". " + Host("user.reg") + ": " +
+                       strerror(EISDIR));
+  EXPECT_FALSE(registry->OpenKeyReadOnly(kFsx));
+  registry->SelectRoot(RegistryRoot::kLocalMachine);
+  EXPECT_TRUE(registry->RootUsable(&error)) << error;
+  EXPECT_TRUE(registry->OpenKeyReadOnly(kFs9));
+
+  std::filesystem::remove(Host("system.reg"));
+  registry = OpenSystemRegistry();
+  registry->SelectRoot(RegistryRoot::kLocalMachine);
+  EXPECT_TRUE(registry->RootUsable(&error)) << error;
+  setenv("WINEPREFIX", Host("no-such-prefix").c_str(), 1);
+  registry = OpenSystemRegistry();
+  EXPECT_TRUE(registry->RootUsable(&error)) << error;
+}
+
+TEST_F(WineRegistryTest, APrefixOfAnotherUserIsNotUsed) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give the prefix to another user";
+  Write(Host("user.reg"), kUserReg);
+  const std::string prefix = getenv("WINEPREFIX");
+  ASSERT_EQ(chown(prefix.c_str(), 65534, 65534), 0);
+  std::unique_ptr<Registry> registry = OpenSystemRegistry();
+  std::string error;
+  for (RegistryRoot root : {RegistryRoot::kCurrentUser, RegistryRoot::kLocalMachine}) {
+    registry->SelectRoot(root);
+    EXPECT_FALSE(registry->RootUsable(&error));
+    EXPECT_EQ(error, "'" + prefix + "' is not owned by you");
+  }
   EXPECT_FALSE(registry->OpenKeyReadOnly(kFsx));
 }
 

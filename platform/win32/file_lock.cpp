@@ -1,5 +1,6 @@
 // Locks on a lock file through LockFileEx. Under Wine the server also takes a record lock
-// on the host file for it, which the POSIX build's locks respect.
+// on the host file for it, which the POSIX build's locks respect. A lock file that cannot be
+// written (read-only, or another user's) is opened for reading only and locked all the same.
 #include "platform/file_lock.h"
 
 #include "platform/win32/long_path.h"
@@ -38,9 +39,16 @@ class WindowsLockFile : public LockFile {
 }  // namespace
 
 std::unique_ptr<LockFile> OpenLockFile(const std::string& path, std::string* error) {
-  HANDLE file = win32::CreateFileAnsi(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE file = win32::CreateFileAnsi(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShare,
                                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+  if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+    // LockFileEx needs no right to write: a lock file that is there serves as it is.
+    file = win32::CreateFileAnsi(path.c_str(), GENERIC_READ, kShare, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND)
+      SetLastError(ERROR_ACCESS_DENIED);  // the folder took no new file
+  }
   if (file == INVALID_HANDLE_VALUE) {
     *error = win32::FileErrorText(path, GetLastError());
     return nullptr;
