@@ -29,7 +29,8 @@ namespace {
 // Two installers without a lock between them lose each other's changes: no run goes on
 // without one.
 [[noreturn]] void ThrowNoLock(const std::string& library, const std::string& error) {
-  throw EFOpenError("Cannot open file \"" + library + "\". It cannot be locked: " + error);
+  throw EFOpenError("Cannot open file " + QuotedFileName(library) +
+                    ". It cannot be locked: " + error);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/exceptions.h"
+#include "frame/file_name_text.h"
 #include "frame/testing/capturing_program.h"
 #include "platform/file_lock.h"
 #include "platform/testing/temp_folder.h"
@@ -95,8 +96,8 @@ TEST_F(TLibraryLockTest, NoLockAtAllIsAnErrorNamingTheLibraryAndTheLockFile) {
   library_ = folder_.WinPath("missing\\scenery.cfg");  // no folder to hold the lock file
   TLibraryLock lock;
   const std::string error = AcquireError(lock);
-  EXPECT_EQ(error.rfind("Cannot open file \"" + library_ + "\". It cannot be locked: " +
-                            TLibraryLock::LockFileName(library_) + ": ",
+  EXPECT_EQ(error.rfind("Cannot open file " + QuotedFileName(library_) +
+                            ". It cannot be locked: " + TLibraryLock::LockFileName(library_) + ": ",
                         0),
             0u)
       << error;

@@ -50,7 +50,7 @@ file "wineserver": the user's server gets its own, root's is put back at the end
   $ until [ -e "$CRAMTMP/held" ]; do sleep 0.01; done
   $ FSLUMARA_LOCK_TIMEOUT=1 without_banner user -t 2
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
-  Exception EFOpenError: Cannot open file "C:\ProgramData\Microsoft\FSX\scenery.cfg". Another run kept it busy for 1 seconds
+  Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. Another run kept it busy for 1 seconds (re)
   [1]
   $ cmp before.cfg "$FSX_CFG"
 

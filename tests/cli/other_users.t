@@ -50,7 +50,7 @@ takes it) stands for another run, and a run of the user finds the library busy.
   $ cp "$FSX_CFG" before.cfg
   $ FSLUMARA_LOCK_TIMEOUT=1 userb -t 2
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
-  Exception EFOpenError: Cannot open file "C:\ProgramData\Microsoft\FSX\scenery.cfg". Another run kept it busy for 1 seconds
+  Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))\. Another run kept it busy for 1 seconds (re)
   [1]
   $ touch "$CRAMTMP/release"; wait
   $ cmp before.cfg "$FSX_CFG"
@@ -65,7 +65,7 @@ Two runs of the user keep each other out on that lock file too: a batch file wai
   $ until grep -q 'C:\\FSX' paused.out; do sleep 0.01; done
   $ FSLUMARA_LOCK_TIMEOUT=0 userb -t 2
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
-  Exception EFOpenError: Cannot open file "C:\ProgramData\Microsoft\FSX\scenery.cfg". Another run kept it busy for 0 seconds
+  Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))\. Another run kept it busy for 0 seconds (re)
   [1]
   $ exec 4>&-; wait
   $ userb -t 2 && grep -c 'Active=TRUE' "$FSX_CFG"
@@ -76,7 +76,7 @@ run says so, naming the lock file and the reason, and changes nothing.
 
   $ rm "$FSX_CFG.lock" && chown root "$lib"
   $ userb -t 2
-  Exception EFOpenError: Cannot open file "C:\ProgramData\Microsoft\FSX\scenery.cfg". It cannot be locked: C:\ProgramData\Microsoft\FSX\scenery.cfg.lock: Permission denied
+  Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))\. It cannot be locked: C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg\.lock: Permission denied (re)
   [1]
   $ grep -c 'Active=TRUE' "$FSX_CFG" && ls -A "$lib"
   1
