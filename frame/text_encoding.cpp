@@ -3,39 +3,11 @@
 #include <algorithm>
 
 #include "platform/system.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The length of the well-formed sequence at |i|, 0 when none starts there. The second byte's
-// range rules out overlong forms, surrogates and what lies above U+10FFFF.
-size_t SequenceLength(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char c = byte(i);
-  if (c < 0x80) return 1;
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length || byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (size_t k = 2; k < length; ++k)
-    if (!IsContinuation(byte(i + k))) return 0;
-  return length;
-}
 
 bool HasHighByte(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
@@ -48,15 +20,6 @@ void DropMark(std::string* text) {
 }
 
 }  // namespace
-
-bool IsWellFormedUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const size_t length = SequenceLength(text, i);
-    if (length == 0) return false;
-    i += length;
-  }
-  return true;
-}
 
 void LinesToAnsi(std::vector<std::string>* lines) {
   // Pure ASCII reads the same either way; one line that is no UTF-8 makes the file ANSI.

@@ -8,9 +8,6 @@
 #include <string_view>
 #include <vector>
 
-// Whether |text| is well-formed UTF-8: shortest forms, no surrogates, nothing above U+10FFFF.
-bool IsWellFormedUtf8(std::string_view text);
-
 // The lines of one file (its first line first) made ANSI: when all of them together read as
 // UTF-8 with something beyond ASCII, the mark is dropped and each line converted; otherwise
 // they stay as they are.

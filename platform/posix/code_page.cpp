@@ -1,6 +1,7 @@
 #include "platform/posix/code_page.h"
 
 #include "platform/system.h"
+#include "platform/utf8_text.h"
 
 namespace platform::posix {
 
@@ -8,34 +9,15 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 }  // namespace
 
 size_t DecodeUtf8(std::string_view s, size_t i, char32_t* code_point) {
-  const unsigned char lead = static_cast<unsigned char>(s[i]);
-  size_t length;
-  char32_t value;
-  char32_t minimum;
-  if (lead < 0x80) {
-    *code_point = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    const unsigned char c = static_cast<unsigned char>(s[i + k]);
-    if (!IsContinuation(c)) return 0;
-    value = (value << 6) | (c & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  const size_t length = Utf8SequenceLength(s, i);
+  if (length == 0) return 0;
+  static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t value = static_cast<unsigned char>(s[i]) & kLeadBits[length];
+  for (size_t k = 1; k < length; ++k)
+    value = (value << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
   *code_point = value;
   return length;
 }

@@ -2,39 +2,12 @@
 #include <vector>
 
 #include "platform/system.h"
+#include "platform/utf8_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
 
 namespace {
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Length of the well-formed UTF-8 sequence at |p| (at most |left| bytes), 0 when there is
-// none: no overlong forms, no surrogates, nothing above U+10FFFF.
-size_t SequenceLength(const unsigned char* p, size_t left) {
-  unsigned char c = p[0];
-  if (c < 0x80) return 1;
-  size_t length;
-  unsigned char low = 0x80, high = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (left < length || p[1] < low || p[1] > high) return 0;
-  for (size_t i = 2; i < length; ++i)
-    if (!IsContinuation(p[i])) return 0;
-  return length;
-}
 
 // Appends a run of well-formed UTF-8 holding characters of the Basic Multilingual Plane.
 void AppendConverted(const char* utf8, size_t size, std::string* out) {
@@ -70,7 +43,7 @@ std::string Utf8ToAnsi(const std::string& utf8) {
   };
   size_t i = 0;
   while (i < size) {
-    size_t length = SequenceLength(bytes + i, size - i);
+    size_t length = Utf8SequenceLength(utf8, i);
     if (length == 1 || length == 2 || length == 3) {
       run_wide = run_wide || length > 1;
       i += length;
