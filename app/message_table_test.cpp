@@ -85,15 +85,20 @@ const std::vector<std::string> kExpected = {
     " - folder cannot be looked at, area kept: %s",
     "Backup %s exists already: '%s' not inserted",
     "Writing the simulator's name and folder to %s...",
+    "Cannot copy \"%s\" to \"%s\"",
+    "Cannot delete \"%s\"",
+    "Cannot remove folder \"%s\"",
+    "Files not copied or deleted: %s - the first: %s",
+    "Destination %s is a file - nothing copied!",
     "",
 };
 
 TEST(MessageTableTest, EveryEntryIsExact) {
   TCapturingProgObj prog;
   prog.SetMessages(kMessageTable);
-  ASSERT_EQ(kExpected.size(), 75u);
-  ASSERT_EQ(prog.Messages().Count(), 75);
-  for (int i = 0; i < 75; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
+  ASSERT_EQ(kExpected.size(), 80u);
+  ASSERT_EQ(prog.Messages().Count(), 80);
+  for (int i = 0; i < 80; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
   // The two installer prompts end in the same column.
   EXPECT_EQ(prog.Messages().Strings(65).size(), 51u);
   EXPECT_EQ(prog.Messages().Strings(66).size(), 51u);

@@ -76,5 +76,11 @@ const char kMessageTable[] =
     "\" - folder cannot be looked at: %s\","  // 70: the check's notes for a folder of unknown state
     "\" - folder cannot be looked at, area kept: %s\","
     "\"Backup %s exists already: '%s' not inserted\","
-    // The last comma adds the empty item 74.
-    "\"Writing the simulator's name and folder to %s...\",";
+    // The last comma adds the empty item 79.
+    "\"Writing the simulator's name and folder to %s...\","
+    // 74: the files a folder command could not handle, on standard error.
+    "\"Cannot copy \"\"%s\"\" to \"\"%s\"\"\","
+    "\"Cannot delete \"\"%s\"\"\","
+    "\"Cannot remove folder \"\"%s\"\"\","
+    "\"Files not copied or deleted: %s - the first: %s\","
+    "\"Destination %s is a file - nothing copied!\",";

@@ -53,4 +53,9 @@ enum TMessageNumber : int {
   kMsgCheckUnknown = 70,  // the check's note for a folder whose state cannot be found out
   kMsgCheckUnknownKept = 71,
   kMsgBackupExists = 72,
+  kMsgNotCopied = 74,  // a file a folder command could not handle, and the summary
+  kMsgNotDeleted = 75,
+  kMsgFolderNotRemoved = 76,
+  kMsgFilesNotHandled = 77,
+  kMsgDestinationIsFile = 78,
 };

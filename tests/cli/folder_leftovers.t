@@ -37,7 +37,7 @@ A copy takes only the scenery file, and the ended run's file and folder in its s
   a.bgl
 
 A copy over an existing folder and a removal clean the folders they walk the same way; the
-live run's file keeps its folder.
+live run's file keeps its folder, and the removal says so.
 
   $ for n in 3 4; do echo part > "Addon Scenery/Meadow/scenery/${ended}_$n.tmp"; done
   $ echo part > "Addon Scenery/Meadow/scenery/${live}_3.tmp"
@@ -50,7 +50,10 @@ live run's file keeps its folder.
   a.bgl
   $ echo part > "Addon Scenery/Meadow/scenery/${ended}_6.tmp"
   $ fslb -r 2
-  . (no-eol)
+  .
+  Cannot remove folder "C:\\FSX\\Addon Scenery\\Meadow": (Directory not empty|Directory is not empty) (re)
+  Exception EFileOperationError: Files not copied or deleted: 1 - the first: Cannot remove folder "C:\\FSX\\Addon Scenery\\Meadow": (Directory not empty|Directory is not empty) (re)
+  [1]
   $ shown 'Addon Scenery/Meadow'; shown 'Addon Scenery/Meadow/scenery'
   scenery
   LIVE_3.tmp
