@@ -184,6 +184,11 @@ std::unique_ptr<PendingFolder> CreatePendingFolder(const std::string& path);
 // either build) make beside their targets; such names are never copied.
 bool IsTemporaryName(const std::string& name);
 
+// True when |entry| has such a name and was last written more than an hour before |now|:
+// the rule for the other build's temporaries, whose runs cannot be asked after (the
+// Windows build's process ids are Wine's own, and it cannot see the host's).
+bool IsAbandonedTemporary(const DirEntry& entry, FileTime now);
+
 // A mask that lists every such name, and others.
 inline constexpr char kTemporaryNameMask[] = "*~fsl*.tmp";
 

@@ -87,7 +87,10 @@ class PosixFolder final : public Folder {
 
   bool RemoveStaleTemporary(const DirEntry& entry) override {
     const std::string host = Host(entry.name);
-    return posix::IsStaleTemporary(host) && posix::RemoveTreeAt(fd_, host);
+    const bool stale = posix::TemporaryFileWriter(host) > 0
+                           ? posix::IsStaleTemporary(host)
+                           : IsAbandonedTemporary(entry, CurrentFileTime());
+    return stale && posix::RemoveTreeAt(fd_, host);
   }
 
   bool DeleteFile(const DirEntry& entry) override {

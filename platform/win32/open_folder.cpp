@@ -45,8 +45,10 @@ class Win32Folder final : public Folder {
 
   bool RemoveStaleTemporary(const DirEntry& entry) override {
     DWORD writer;
-    return win32::TemporaryFileWriter(entry.name, &writer) && writer != GetCurrentProcessId() &&
-           win32::ProcessIsGone(writer) && win32::RemoveTree(path_ + entry.name);
+    const bool stale = win32::TemporaryFileWriter(entry.name, &writer)
+                           ? writer != GetCurrentProcessId() && win32::ProcessIsGone(writer)
+                           : IsAbandonedTemporary(entry, CurrentFileTime());
+    return stale && win32::RemoveTree(path_ + entry.name);
   }
 
   bool DeleteFile(const DirEntry& entry) override {
