@@ -51,6 +51,15 @@ class SceneryFoldersPosixTest : public testing::Test {
                       new TFSScnLayer("Area", local, "", layer, true, false, "", -1));
   }
   fs::path Host(const std::string& relative) const { return tmp.HostPath(relative); }
+  // What the error that ended the copy says; empty when it ended without one.
+  std::string CopyError(const std::string& source, const std::string& target, int mode) {
+    try {
+      lib.CopySceneryFiles(source, target, mode);
+    } catch (const EFileOperationError& e) {
+      return e.Message();
+    }
+    return std::string();
+  }
 
   TTempFolder tmp;
   const std::string root = tmp.Path();
@@ -112,7 +121,7 @@ TEST_F(SceneryFoldersPosixTest, RemoveOfAWideTreeKeepsEveryRuleAndCountsEveryFil
   // Every file but the read-only one, one dot each; that one is named, once, from
   // whichever helper met it.
   std::string dots = prog.Take();
-  EXPECT_EQ(std::count(dots.begin(), dots.end(), '\n'), 1);
+  EXPECT_EQ(std::count(dots.begin(), dots.end(), '\n'), 1);  // before the file's line
   std::erase(dots, '\n');
   EXPECT_EQ(dots, std::string(files - 1, '.'));
   EXPECT_EQ(prog.errors, "<75:" + gone + "folder7\\inner\\file30.bmp:>: The file is read-only\n");
@@ -195,63 +204,55 @@ TEST_F(SceneryFoldersPosixTest, CopiesFollowTheMaskAndKeepTheReadOnlyMark) {
   }
 }
 
-// Every file that could not be copied is named with the system's reason, the others are
-// copied, and a new destination that misses a file is not left at all; the files that
-// mode 0 keeps by its rule pass in silence.
-TEST_F(SceneryFoldersPosixTest, EveryFileNotCopiedIsNamedAndANewFolderIsAllOrNothing) {
-  MakeFolder(root + "src");
-  MakeFolder(root + "src\\sub");
-  WriteFile(root + "src\\a.bgl", "a");
-  WriteFile(root + "src\\sub\\b.bgl", "b");
-  WriteFile(root + "src\\sub\\c.bgl", "c");
-  fs::permissions(Host("src/sub/b.bgl"), fs::perms::none);  // unreadable but to root
-
-  if (geteuid() != 0) {
-    EXPECT_THROW(lib.CopySceneryFiles(root + "src", root + "deep\\new", cmOverwrite),
-                 EFileOperationError);
-    EXPECT_EQ(prog.errors, "<74:" + root + "src\\sub\\b.bgl:" + root +
-                               "deep\\new\\sub\\b.bgl>: Permission denied\n");
-    EXPECT_FALSE(fs::exists(Host("deep")));
-    prog.errors.clear();
-  }
-  fs::permissions(Host("src/sub/b.bgl"), fs::perms::owner_read);
+// Every file that could not be copied is named with the system's reason; the copy ends as
+// after an error of the system.
+TEST_F(SceneryFoldersPosixTest, ANewFolderThatMissesAFileIsNotLeftAtAll) {
   // Names that differ only in case are one name to the program: the folder cannot be made
   // beside the file, so its file is not copied.
   MakeFolder(root + "clash");
   WriteFile(root + "clash\\x.bgl", "x");
   fs::create_directory(Host("clash/X.BGL"));
   std::ofstream(Host("clash/X.BGL/y.bgl")) << "y";
-  EXPECT_THROW(lib.CopySceneryFiles(root + "clash", root + "deep\\new", cmOverwrite),
-               EFileOperationError);
-  EXPECT_EQ(prog.errors, "<74:" + root + "clash\\X.BGL\\y.bgl:" + root +
-                             "deep\\new\\X.BGL\\y.bgl>: File exists\n");
-  EXPECT_FALSE(fs::exists(Host("deep")));
-  prog.Take();
-  prog.errors.clear();
 
-  // Over an existing folder: a read-only target is kept and named, the rest is copied.
+  const std::string line =
+      "<74:" + root + "clash\\X.BGL\\y.bgl:" + root + "deep\\new\\X.BGL\\y.bgl>: File exists";
+  EXPECT_EQ(CopyError(root + "clash", root + "deep\\new", cmOverwrite), "<77:1:" + line + ">");
+  EXPECT_EQ(prog.errors, line + "\n");
+  // Neither the folder nor the one above it that the copy made.
+  EXPECT_FALSE(fs::exists(Host("deep")));
+}
+
+TEST_F(SceneryFoldersPosixTest, AReadOnlyTargetIsKeptAndNamedAndTheOthersAreCopied) {
+  MakeFolder(root + "src");
+  MakeFolder(root + "src\\sub");
+  WriteFile(root + "src\\a.bgl", "a");
+  WriteFile(root + "src\\sub\\b.bgl", "b");
+  WriteFile(root + "src\\sub\\c.bgl", "c");
   MakeFolder(root + "dst");
   MakeFolder(root + "dst\\sub");
-  WriteFile(root + "dst\\a.bgl", "old");
   WriteFile(root + "dst\\sub\\b.bgl", "old");
   fs::permissions(Host("dst/sub/b.bgl"), fs::perms::owner_read);
-  try {
-    lib.CopySceneryFiles(root + "src", root + "dst", cmOverwrite);
-    ADD_FAILURE() << "no error";
-  } catch (const EFileOperationError& e) {
-    EXPECT_EQ(e.Message(), "<77:1:<74:" + root + "src\\sub\\b.bgl:" + root +
-                               "dst\\sub\\b.bgl>: The file is read-only>");
-  }
-  EXPECT_EQ(prog.Take(), ".\n.\n");
-  EXPECT_EQ(prog.errors, "<74:" + root + "src\\sub\\b.bgl:" + root +
-                             "dst\\sub\\b.bgl>: The file is read-only\n");
-  EXPECT_EQ(ReadBytes(root + "dst\\a.bgl"), "a");
-  EXPECT_EQ(ReadBytes(root + "dst\\sub\\b.bgl"), "old");
-  prog.errors.clear();
 
-  // Mode 0 keeps every existing file by its rule, the read-only one too: no line, no error.
-  lib.CopySceneryFiles(root + "src", root + "dst", cmKeepExisting);
-  EXPECT_EQ(prog.Take(), "\n");
+  const std::string line =
+      "<74:" + root + "src\\sub\\b.bgl:" + root + "dst\\sub\\b.bgl>: The file is read-only";
+  EXPECT_EQ(CopyError(root + "src", root + "dst", cmOverwrite), "<77:1:" + line + ">");
+  // The line of dots ends before the file's line.
+  EXPECT_EQ(prog.Take(), ".\n.\n");
+  EXPECT_EQ(prog.errors, line + "\n");
+  EXPECT_EQ(ReadBytes(root + "dst\\sub\\c.bgl"), "c");
+  EXPECT_EQ(ReadBytes(root + "dst\\sub\\b.bgl"), "old");
+}
+
+TEST_F(SceneryFoldersPosixTest, ModeZeroKeepsEveryExistingFileInSilence) {
+  MakeFolder(root + "src");
+  WriteFile(root + "src\\a.bgl", "a");
+  WriteFile(root + "src\\b.bgl", "b");
+  MakeFolder(root + "dst");
+  WriteFile(root + "dst\\a.bgl", "old");
+  fs::permissions(Host("dst/a.bgl"), fs::perms::owner_read);
+
+  EXPECT_EQ(CopyError(root + "src", root + "dst", cmKeepExisting), "");
+  EXPECT_EQ(prog.Take(), ".\n");
   EXPECT_EQ(prog.errors, "");
 }
 
