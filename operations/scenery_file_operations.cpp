@@ -215,7 +215,10 @@ void TFSCfgFileOpSearch::WalkSubfolders(const std::string& folder,
       return;
     }
     std::unique_ptr<platform::Folder> opened = CurrentFolder()->OpenFolder(names[i]);
-    if (opened == nullptr) return;
+    if (opened == nullptr) {
+      FolderNotWalked(folder + names[i] + "\\");
+      return;
+    }
     TFSCfgFileOpSearch helper(FSink);
     helper.FOperation = FOperation;
     helper.FFileMasks.Clear();
@@ -282,4 +285,18 @@ void TFSCfgFileOpSearch::HiddenFolderFound(const std::string& folder,
   // A new folder left half-filled by a run that was killed.
   if (platform::IsTemporaryName(entry.name) && CurrentFolder() != nullptr)
     CurrentFolder()->RemoveStaleTemporary(entry);
+}
+
+void TFSCfgFileOpSearch::FolderNotWalked(const std::string& folder) {
+  // A folder that is not there (a mode 3 target still to be made, or one removed
+  // meanwhile) has nothing to handle; one that is there keeps files unhandled.
+  const std::string why = platform::LastFileErrorText();
+  std::string unknown;
+  if (platform::QueryPath(folder, &unknown) == platform::PathKind::kNone) return;
+  const std::string path = ExcludeTrailingDelimiter(folder);
+  if (FOperation == foCopy) {
+    NotHandled(kMsgNotCopied, path, ExcludeTrailingDelimiter(TargetFolder(folder)), why);
+  } else {
+    NotHandled(kMsgFolderNotRemoved, path, std::string(), why);
+  }
 }

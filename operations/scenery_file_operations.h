@@ -33,6 +33,7 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   void FolderDone(const std::string& folder, const std::string& name) override;
   void FolderLinkFound(const std::string& folder, const std::string& name) override;
   void HiddenFolderFound(const std::string& folder, const platform::DirEntry& entry) override;
+  void FolderNotWalked(const std::string& folder) override;
 
   int32_t FCopyMode = 0;
   std::string FTargetRoot;  // ends with a path delimiter

@@ -11,9 +11,10 @@ named with the system's reason, the others are handled, and the run ends with st
   $ two_areas > "$FSX_CFG"
   $ src="$WINEPREFIX/drive_c/Install/Three"
   $ mkdir -p "$src" && for f in a b c; do echo "$f" > "$src/$f.bgl"; done
-  $ failing() {  # failing CALL ERROR WHEN WORDS...
-  >   local call=$1 error=$2 when=$3; shift 3
-  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o /dev/null \
+  $ failing() {  # failing CALL ERROR WHEN [-P PATH] WORDS...
+  >   local call=$1 error=$2 when=$3 only=(); shift 3
+  >   if [ "$1" = -P ]; then only=(-P "$2"); shift 2; fi
+  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o /dev/null "${only[@]}" \
   >     -e inject="$call:error=$error:when=$when" "$FSL_BINARY" "$@" 2>&1 | sed 1d
   >   return "${PIPESTATUS[0]}"
   > }
@@ -54,3 +55,16 @@ A file the system refuses to delete is named; "-r" deletes the others and keeps 
   exit 1
   $ ls -A 'Addon Scenery/Three'
   a.bgl
+
+A source folder that cannot be read is named once, in place of the files it holds; the
+others are copied.
+
+  $ mkdir -p "$src/sub" && echo d > "$src/sub/d.bgl"
+  $ failing openat EACCES 1 -P "$src/sub" -c 'C:\Install\Three' '%a\Four' 1; echo "exit $?"
+  ...
+  Cannot copy "C:\Install\Three\sub" to "C:\FSX\Addon Scenery\Four\sub": Permission denied
+  Exception EFileOperationError: Files not copied or deleted: 1 - the first: Cannot copy "C:\Install\Three\sub" to "C:\FSX\Addon Scenery\Four\sub": Permission denied
+  exit 1
+  $ ls 'Addon Scenery'
+  Field
+  Three
