@@ -69,19 +69,18 @@ void TFSCfgFileOpSearch::FileFound(const std::string& folder, const std::string&
 }
 
 void TFSCfgFileOpSearch::CopyFound(const std::string& folder, const std::string& name) {
-  const std::string source = folder + name;
-  const std::string target = TargetFolder(folder) + name;
   if (!FNoTarget.empty()) {
-    NotHandled(kMsgNotCopied, source, target, FNoTarget);
+    NotHandled(kMsgNotCopied, folder + name, TargetFolder(folder) + name, FNoTarget);
     return;
   }
   bool fail_if_exists = FCopyMode == cmKeepExisting;
   bool copied;
   if (FPendingTarget != nullptr) {
-    // Nothing was there before this run.
+    // Nothing was there before this run; no path needs building.
     copied = CurrentFolder() != nullptr &&
              CurrentFolder()->CopyFileInto(FSearchRec, FPendingTarget, fail_if_exists);
   } else {
+    const std::string target = TargetFolder(folder) + name;
     if (FCopyMode == cmNewerOnly) {
       // One look at the target; a missing one is copied whatever the flag says.
       platform::DirEntry existing;
@@ -93,7 +92,7 @@ void TFSCfgFileOpSearch::CopyFound(const std::string& folder, const std::string&
     // The source is opened relative to its open folder, as the walk listed it.
     copied = CurrentFolder() != nullptr
                  ? CurrentFolder()->CopyFile(FSearchRec, target, fail_if_exists)
-                 : FileCopy(source, target, fail_if_exists);
+                 : FileCopy(folder + name, target, fail_if_exists);
   }
   if (copied) {
     Dot();
@@ -101,7 +100,8 @@ void TFSCfgFileOpSearch::CopyFound(const std::string& folder, const std::string&
   }
   // The mode keeps an existing file by its rule; anything else is a file not copied.
   if (fail_if_exists && platform::LastFileErrorWasExisting()) return;
-  NotHandled(kMsgNotCopied, source, target, platform::LastFileErrorText());
+  const std::string why = platform::LastFileErrorText();
+  NotHandled(kMsgNotCopied, folder + name, TargetFolder(folder) + name, why);
 }
 
 void TFSCfgFileOpSearch::NotHandled(int index, const std::string& path, const std::string& path2,
