@@ -102,15 +102,20 @@ const std::vector<std::string> kExpected = {
     "Backup %s had no area left: deleted",
     "Backup %s could not be deleted",
     "Passing over version %s: its folder %s is not there",
+    "Cannot copy \"%s\" to \"%s\"",
+    "Cannot delete \"%s\"",
+    "Cannot remove folder \"%s\"",
+    "Files not copied or deleted: %s - the first: %s",
+    "Destination %s is a file - nothing copied!",
     "",
 };
 
 TEST(MessageTableTest, EveryEntryIsExact) {
   TCapturingProgObj prog;
   prog.SetMessages(kMessageTable);
-  ASSERT_EQ(kExpected.size(), 92u);
-  ASSERT_EQ(prog.Messages().Count(), 92);
-  for (int i = 0; i < 92; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
+  ASSERT_EQ(kExpected.size(), 97u);
+  ASSERT_EQ(prog.Messages().Count(), 97);
+  for (int i = 0; i < 97; ++i) EXPECT_EQ(prog.Messages().Strings(i), kExpected[i]) << "entry " << i;
   // The two installer prompts end in the same column.
   EXPECT_EQ(prog.Messages().Strings(65).size(), 51u);
   EXPECT_EQ(prog.Messages().Strings(66).size(), 51u);

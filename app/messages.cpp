@@ -95,5 +95,11 @@ const char kMessageTable[] =
     "\"Backup %s had no area left: deleted\","
     "\"Backup %s could not be deleted\","
     "\"Passing over version %s: its folder %s is not there\","
-    // The last comma adds the empty item 91.
+    // 91: the files a folder command could not handle, on standard error.
+    "\"Cannot copy \"\"%s\"\" to \"\"%s\"\"\","
+    "\"Cannot delete \"\"%s\"\"\","
+    "\"Cannot remove folder \"\"%s\"\"\","
+    "\"Files not copied or deleted: %s - the first: %s\","
+    "\"Destination %s is a file - nothing copied!\","
+    // The last comma adds the empty item 96.
     "";

@@ -37,4 +37,7 @@ FSL_DECLARE_EXCEPTION(EIniFileException);
 // Console output that could not be written where the loss must not go unnoticed.
 FSL_DECLARE_EXCEPTION(EInOutError);
 
+// Files that a folder command could not copy or delete; each has had its line.
+FSL_DECLARE_EXCEPTION(EFileOperationError);
+
 #undef FSL_DECLARE_EXCEPTION

@@ -71,4 +71,9 @@ enum TMessageNumber : int {
   kMsgStaleBackupDeleted = 88,
   kMsgBackupNotDeleted = 89,
   kMsgSimulatorPassedOver = 90,
+  kMsgNotCopied = 91,  // a file a folder command could not handle, and the summary
+  kMsgNotDeleted = 92,
+  kMsgFolderNotRemoved = 93,
+  kMsgFilesNotHandled = 94,
+  kMsgDestinationIsFile = 95,
 };

@@ -15,6 +15,8 @@ class TMessageSink {
   // Text as it is, without line end.
   virtual void WriteText(const std::string& text) = 0;
   virtual void WriteEmptyLine() = 0;
+  // One line on standard error: a file the work could not handle, and why.
+  virtual void WriteErrorLine(const std::string& text) = 0;
   // Message |index| with |arg| for its first "%s" and |arg2| for a second one.
   virtual std::string FormatMsg(int index, const std::string& arg,
                                 const std::string& arg2 = std::string()) const = 0;

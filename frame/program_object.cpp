@@ -79,6 +79,11 @@ void TOrvikFSProgObj::WriteEmptyLine() {
   }
 }
 
+void TOrvikFSProgObj::WriteErrorLine(const std::string& text) {
+  // Standard output may be a pipe that is read after the run, or nowhere at all.
+  platform::WriteStderr(StrToOem(text) + platform::ConsoleLineEnd());
+}
+
 bool TOrvikFSProgObj::DetectSimulators() {
   // The probe runs even when any version will do: a registry value of the wrong type must
   // end the run here, before any work is done. Where no simulator is registered, one may be

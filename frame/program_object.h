@@ -33,6 +33,7 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   void WriteText(const std::string& text) override;
   virtual void WriteLine(const std::string& text);
   void WriteEmptyLine() override;
+  void WriteErrorLine(const std::string& text) override;
   virtual bool DetectSimulators();
   // The application's probe for the installed simulators: the set of their version numbers.
   // |place| names the registry found in another place that the run now works in, and stays

@@ -8,7 +8,8 @@
 ; FSLUMARA_EXIT_CODES=detailed in the installer's environment), so the status says what
 ; happened:
 ;   0  the command did what it asked
-;   1  an error of the system (a scenery.cfg that cannot be written, ...); nothing changed
+;   1  an error of the system (a scenery.cfg that cannot be written, a file that "-c" or
+;      "-rf" could not copy or delete, ...); the library is unchanged
 ;   2  the command was refused before it ran (a folder that does not exist, ...)
 ;   3  the command ran and changed nothing it was asked to (the area is there already, ...)
 ;   4  no simulator, the forced one is not installed, or no library
@@ -66,7 +67,8 @@
 
 ; MODE for a file that exists in the target: 0 keep it, 1 overwrite it, 2 overwrite it
 ; unless it is newer, 3 delete every file of the target first. A first install takes 1, an
-; update of your own folder 3 (see the manual).
+; update of your own folder 3 (see the manual). A file that could not be copied gives
+; status 1 and a line naming it: do not register the scenery then.
 !macro _FslCopyScenery EXE SOURCE TARGET MODE STATUS OUTPUT
   ${FslRun} "${EXE}" '-c "${SOURCE}" "${TARGET}" ${MODE}' ${STATUS} ${OUTPUT}
 !macroend

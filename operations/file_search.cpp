@@ -34,8 +34,10 @@ void TFileSearchObj::WalkFiles(const std::string& folder) {
   std::vector<platform::DirEntry> entries;
   for (int m = 0; m < FFileMasks.Count(); ++m) {
     if (FStopFlags & (sfSkipFiles | sfAbort)) break;
-    // A folder that cannot be listed simply has nothing to report.
-    if (!current->List(FFileMasks.Strings(m), &entries)) continue;
+    if (!current->List(FFileMasks.Strings(m), &entries)) {
+      FolderNotWalked(folder);
+      continue;
+    }
     if (keep) FListingKept = true;
     for (const platform::DirEntry& entry : entries) {
       if (entry.attributes & platform::kAttrDirectory) continue;
@@ -54,7 +56,10 @@ void TFileSearchObj::WalkFolder(const std::string& folder) {
   if (FExcludedFolders.IndexOf(folder) >= 0) return;
   // The root is opened by its path; a folder that is not there has nothing to walk.
   if (opened == nullptr) opened = platform::OpenFolder(folder);
-  if (opened == nullptr) return;
+  if (opened == nullptr) {
+    FolderNotWalked(folder);
+    return;
+  }
   platform::Folder* const parent = FCurrent;
   FCurrent = opened.get();
   FListingKept = false;
@@ -104,7 +109,10 @@ void TFileSearchObj::WalkSubfolders(const std::string& folder,
     if (FStopFlags >= sfSkipSubfolders) break;
     // A sub-folder that is no longer one, or has become a link, is not walked.
     FOpened = FCurrent->OpenFolder(name);
-    if (FOpened == nullptr) continue;
+    if (FOpened == nullptr) {
+      FolderNotWalked(folder + name + "\\");
+      continue;
+    }
     WalkFolder(folder + name + "\\");
     FOpened.reset();  // an override that did not walk leaves it
     FolderDone(folder, name);

@@ -30,6 +30,9 @@ class TFileSearchObj : public TObject {
   // Called instead of walking a sub-folder that is a symbolic link or junction; the walk
   // never follows one.
   virtual void FolderLinkFound(const std::string& folder, const std::string& name) {}
+  // Called for a folder of the walk that exists but could not be opened or listed, right
+  // after the failing call (LastFileErrorText says why); its files are not reported.
+  virtual void FolderNotWalked(const std::string& folder) {}
   // Called for a sub-folder that is not walked because it is hidden, a system folder, its
   // name begins with "." or is a temporary name; the entry is from the folder's listing.
   virtual void HiddenFolderFound(const std::string& folder, const platform::DirEntry& entry) {}

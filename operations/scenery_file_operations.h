@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,10 +33,21 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   void FolderDone(const std::string& folder, const std::string& name) override;
   void FolderLinkFound(const std::string& folder, const std::string& name) override;
   void HiddenFolderFound(const std::string& folder, const platform::DirEntry& entry) override;
+  void FolderNotWalked(const std::string& folder) override;
 
   int32_t FCopyMode = 0;
   std::string FTargetRoot;  // ends with a path delimiter
   std::string FSourceRoot;  // ends with a path delimiter
+
+  // Counts a file or folder that could not be handled and writes its line to standard
+  // error: message |index| with |path| and |path2|, then the system's reason |why|.
+  void NotHandled(int index, const std::string& path, const std::string& path2,
+                  const std::string& why);
+  // How many were not handled so far, by this walker and its helpers, and the first's line.
+  int Failures() const { return FFirst->FFailures.load(); }
+  const std::string& FirstFailure() const { return FFirst->FFirstFailure; }
+  // True while the console line holds dots that no line end has followed.
+  bool DotsOnLine() const { return FFirst->FDotsOnLine; }
 
  private:
   // One progress dot. Dots are written in small batches, at the end of each folder and
@@ -54,6 +66,18 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   platform::PendingFolder* FPendingTarget = nullptr;
   // Set while files already counted are copied a second time.
   bool FQuiet = false;
+  // Why the target folder of the folder being copied could not be made; its files are
+  // reported with it. Empty while there is one.
+  std::string FNoTarget;
+  // The folder whose files FDoomed names.
+  std::string FDoomedFolder;
+  // The first walker's count of what was not handled, and the lines its thread has yet to
+  // write after the dots before them.
+  std::mutex FFailuresLock;
+  std::atomic<int> FFailures{0};
+  std::string FFirstFailure;
+  std::vector<std::string> FErrorLines;
+  bool FDotsOnLine = false;
   // The files of the open folder that are to be deleted, gathered so that the platform
   // can delete them side by side.
   std::vector<platform::DirEntry> FDoomed;
@@ -65,4 +89,12 @@ class TFSCfgFileOpSearch : public TFSCfgSearch {
   std::chrono::steady_clock::time_point FLastDots = std::chrono::steady_clock::now();
   // The counterpart below FTargetRoot of |folder|, a folder of the source tree.
   std::string TargetFolder(const std::string& folder) const;
+  // Copies the file |name| of |folder| under the rule of the mode.
+  void CopyFound(const std::string& folder, const std::string& name);
+  // Makes the new or missing |target| folder for the walk of a source folder: a pending
+  // one when it can, else a plain one; sets FNoTarget when neither could be made.
+  std::unique_ptr<platform::PendingFolder> MakeTarget(const std::string& folder,
+                                                      const std::string& target,
+                                                      platform::PendingFolder* outer,
+                                                      std::vector<std::string>* made);
 };

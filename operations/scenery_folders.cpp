@@ -47,6 +47,14 @@ std::string DeletionRefusal(const std::string& folder, const std::string& sim_fo
   return std::string();
 }
 
+// Ends the command as an error of the system when |search| left files it could not handle,
+// so that no installer takes a half-copied or half-removed folder for done.
+void ThrowIfNotHandled(const TFSCfgFileOpSearch& search, const TMessageSink& sink) {
+  if (search.Failures() == 0) return;
+  throw EFileOperationError(sink.FormatMsg(kMsgFilesNotHandled, std::to_string(search.Failures()),
+                                           search.FirstFailure()));
+}
+
 }  // namespace
 
 bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& destination,
@@ -76,6 +84,14 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
     FSink->WriteMsg(kMsgText, "Source and destination folders overlap - nothing copied!");
     return false;
   }
+  // A file where the folder should be: no copy could go there.
+  std::string error;
+  if (platform::QueryPath(search.FTargetRoot, &error) == platform::PathKind::kFile ||
+      platform::QueryPath(ExcludeTrailingDelimiter(search.FTargetRoot), &error) ==
+          platform::PathKind::kFile) {
+    FSink->WriteMsg(kMsgText, FSink->FormatMsg(kMsgDestinationIsFile, Shown(search.FTargetRoot)));
+    return false;
+  }
   if (mode == cmReplace) {
     const std::string refusal = DeletionRefusal(full_target, FSimFolder, FCfgFileName);
     if (!refusal.empty()) {
@@ -94,7 +110,9 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   search.FCopyMode = mode;
   search.SetFileMasks("*.*");
   search.WalkFolder(search.FSourceRoot);
-  FSink->WriteEmptyLine();
+  // The line of dots ends; a line that a file not copied has ended already is not doubled.
+  if (search.DotsOnLine() || search.Failures() == 0) FSink->WriteEmptyLine();
+  ThrowIfNotHandled(search, *FSink);
   return true;
 }
 
@@ -133,7 +151,15 @@ bool TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   search.FOperation = foRemove;
   search.SetFileMasks("*.*");
   search.WalkFolder(root);
-  platform::RemoveDirectory(folder);
+  // A folder left behind for a reason no file accounts for (a hidden folder, a live run's
+  // temporary) is reported as well.
+  if (!platform::RemoveDirectory(folder) && search.Failures() == 0) {
+    const std::string why = platform::LastFileErrorText();
+    std::string unknown;
+    if (platform::QueryPath(folder, &unknown) != platform::PathKind::kNone)
+      search.NotHandled(kMsgFolderNotRemoved, folder, std::string(), why);
+  }
+  ThrowIfNotHandled(search, *FSink);
   return true;
 }
 

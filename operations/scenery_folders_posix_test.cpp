@@ -1,6 +1,8 @@
 // What the folder commands do with read-only files, symbolic links and permission bits,
 // which only the host's own tools can set up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/exceptions.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
@@ -38,12 +41,25 @@ class SceneryFoldersPosixTest : public testing::Test {
     lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
     WriteFile(lib.FCfgFileName, "[General]\r\n");
     lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
+    // Each entry shows its number and its arguments: "<75:path:>".
+    std::string table;
+    for (int i = 0; i < 80; ++i) table += "\"<" + std::to_string(i) + ":%s:%s>\",";
+    prog.SetMessages(table);
   }
   void AddArea(int32_t layer, const std::string& local) {
     lib.FSections.Add("Area.00" + std::to_string(layer),
                       new TFSScnLayer("Area", local, "", layer, true, false, "", -1));
   }
   fs::path Host(const std::string& relative) const { return tmp.HostPath(relative); }
+  // What the error that ended the copy says; empty when it ended without one.
+  std::string CopyError(const std::string& source, const std::string& target, int mode) {
+    try {
+      lib.CopySceneryFiles(source, target, mode);
+    } catch (const EFileOperationError& e) {
+      return e.Message();
+    }
+    return std::string();
+  }
 
   TTempFolder tmp;
   const std::string root = tmp.Path();
@@ -66,9 +82,12 @@ TEST_F(SceneryFoldersPosixTest, RemoveKeepsAReadOnlyFileAndTheFoldersAboveIt) {
   fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read);
   AddArea(1, "Addon Scenery\\Gone");
 
-  lib.RemoveSceneryFiles(1);
+  // The read-only file is kept, and named: the run ends as after an error of the system.
+  EXPECT_THROW(lib.RemoveSceneryFiles(1), EFileOperationError);
 
-  EXPECT_EQ(prog.Take(), "...");
+  // The line of dots ends before the file's line.
+  EXPECT_EQ(prog.Take(), "...\n");
+  EXPECT_EQ(prog.errors, "<75:" + gone + "locked\\deeper\\ro.bgl:>: The file is read-only\n");
   EXPECT_TRUE(platform::FileExists(gone + "locked\\deeper\\ro.bgl"));
   EXPECT_FALSE(platform::FileExists(gone + "locked\\other.bgl"));
   EXPECT_FALSE(platform::FileExists(gone + "a.bgl"));
@@ -97,10 +116,15 @@ TEST_F(SceneryFoldersPosixTest, RemoveOfAWideTreeKeepsEveryRuleAndCountsEveryFil
   fs::create_directory_symlink(Host("Shared"), Host("FSX/Addon Scenery/Wide/folder5/texture"));
   AddArea(1, "Addon Scenery\\Wide");
 
-  lib.RemoveSceneryFiles(1);
+  EXPECT_THROW(lib.RemoveSceneryFiles(1), EFileOperationError);
 
-  // Every file but the read-only one, one dot each.
-  EXPECT_EQ(prog.Take(), std::string(files - 1, '.'));
+  // Every file but the read-only one, one dot each; that one is named, once, from
+  // whichever helper met it.
+  std::string dots = prog.Take();
+  EXPECT_EQ(std::count(dots.begin(), dots.end(), '\n'), 1);  // before the file's line
+  std::erase(dots, '\n');
+  EXPECT_EQ(dots, std::string(files - 1, '.'));
+  EXPECT_EQ(prog.errors, "<75:" + gone + "folder7\\inner\\file30.bmp:>: The file is read-only\n");
   std::vector<std::string> left;
   for (const auto& e : fs::recursive_directory_iterator(Host("FSX/Addon Scenery")))
     left.push_back(fs::relative(e.path(), Host("FSX/Addon Scenery")).generic_string());
@@ -154,15 +178,82 @@ TEST_F(SceneryFoldersPosixTest, CopyNeitherFollowsNorEmptiesLinkedFolders) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(Host("fresh/texture"))));
 }
 
-TEST_F(SceneryFoldersPosixTest, CopyKeepsPermissionBits) {
+// Copies get the source's bits less the mask, as the files Wine makes do, into a new
+// folder, over an existing file and beside it; a source without write bits stays so.
+TEST_F(SceneryFoldersPosixTest, CopiesFollowTheMaskAndKeepTheReadOnlyMark) {
   MakeFolder(root + "src");
   WriteFile(root + "src\\run.sh", "#!/bin/sh\n");
-  const fs::perms mode = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
-  fs::permissions(Host("src/run.sh"), mode);
+  WriteFile(root + "src\\ro.bgl", "ro");
+  fs::permissions(Host("src/run.sh"), fs::perms::owner_all | fs::perms::group_all |
+                                          fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(Host("src/ro.bgl"), fs::perms::owner_read | fs::perms::group_read);
+  MakeFolder(root + "old");
+  WriteFile(root + "old\\run.sh", "old");
+  const mode_t mask = umask(027);
 
-  lib.CopySceneryFiles(root + "src", root + "dst", cmOverwrite);
+  lib.CopySceneryFiles(root + "src", root + "new", cmOverwrite);
+  lib.CopySceneryFiles(root + "src", root + "old", cmOverwrite);
+  umask(mask);
 
-  EXPECT_EQ(fs::status(Host("dst/run.sh")).permissions(), mode);
+  const fs::perms masked = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+  for (const char* folder : {"new", "old"}) {
+    EXPECT_EQ(fs::status(Host(std::string(folder) + "/run.sh")).permissions(), masked) << folder;
+    EXPECT_EQ(fs::status(Host(std::string(folder) + "/ro.bgl")).permissions(),
+              fs::perms::owner_read | fs::perms::group_read)
+        << folder;
+  }
+}
+
+// Every file that could not be copied is named with the system's reason; the copy ends as
+// after an error of the system.
+TEST_F(SceneryFoldersPosixTest, ANewFolderThatMissesAFileIsNotLeftAtAll) {
+  // Names that differ only in case are one name to the program: the folder cannot be made
+  // beside the file, so its file is not copied.
+  MakeFolder(root + "clash");
+  WriteFile(root + "clash\\x.bgl", "x");
+  fs::create_directory(Host("clash/X.BGL"));
+  std::ofstream(Host("clash/X.BGL/y.bgl")) << "y";
+
+  const std::string line =
+      "<74:" + root + "clash\\X.BGL\\y.bgl:" + root + "deep\\new\\X.BGL\\y.bgl>: File exists";
+  EXPECT_EQ(CopyError(root + "clash", root + "deep\\new", cmOverwrite), "<77:1:" + line + ">");
+  EXPECT_EQ(prog.errors, line + "\n");
+  // Neither the folder nor the one above it that the copy made.
+  EXPECT_FALSE(fs::exists(Host("deep")));
+}
+
+TEST_F(SceneryFoldersPosixTest, AReadOnlyTargetIsKeptAndNamedAndTheOthersAreCopied) {
+  MakeFolder(root + "src");
+  MakeFolder(root + "src\\sub");
+  WriteFile(root + "src\\a.bgl", "a");
+  WriteFile(root + "src\\sub\\b.bgl", "b");
+  WriteFile(root + "src\\sub\\c.bgl", "c");
+  MakeFolder(root + "dst");
+  MakeFolder(root + "dst\\sub");
+  WriteFile(root + "dst\\sub\\b.bgl", "old");
+  fs::permissions(Host("dst/sub/b.bgl"), fs::perms::owner_read);
+
+  const std::string line =
+      "<74:" + root + "src\\sub\\b.bgl:" + root + "dst\\sub\\b.bgl>: The file is read-only";
+  EXPECT_EQ(CopyError(root + "src", root + "dst", cmOverwrite), "<77:1:" + line + ">");
+  // The line of dots ends before the file's line.
+  EXPECT_EQ(prog.Take(), ".\n.\n");
+  EXPECT_EQ(prog.errors, line + "\n");
+  EXPECT_EQ(ReadBytes(root + "dst\\sub\\c.bgl"), "c");
+  EXPECT_EQ(ReadBytes(root + "dst\\sub\\b.bgl"), "old");
+}
+
+TEST_F(SceneryFoldersPosixTest, ModeZeroKeepsEveryExistingFileInSilence) {
+  MakeFolder(root + "src");
+  WriteFile(root + "src\\a.bgl", "a");
+  WriteFile(root + "src\\b.bgl", "b");
+  MakeFolder(root + "dst");
+  WriteFile(root + "dst\\a.bgl", "old");
+  fs::permissions(Host("dst/a.bgl"), fs::perms::owner_read);
+
+  EXPECT_EQ(CopyError(root + "src", root + "dst", cmKeepExisting), "");
+  EXPECT_EQ(prog.Take(), ".\n");
+  EXPECT_EQ(prog.errors, "");
 }
 
 TEST_F(SceneryFoldersPosixTest, LinksAreResolvedBeforeAFolderIsJudged) {

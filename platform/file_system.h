@@ -74,16 +74,24 @@ bool GetEntry(const std::string& path, DirEntry* entry);
 bool FinalFolderPath(const std::string& path, std::string* final_path);
 
 // Copies a file's bytes and last-write time (and, where the target keeps them, its
-// permission bits). With |fail_if_exists| an existing target makes the copy fail. A
-// read-only target is never overwritten. The copy is written in the target's folder under
-// a temporary name (or none) and takes the target's name once complete, with its time and
-// attributes set, so the name never holds a partial copy; a target that is a link is
-// replaced, never written through.
+// permission bits less the process's mask, so a read-only source gives a read-only copy). With
+// |fail_if_exists| an existing target makes the copy fail. A read-only target is never overwritten.
+// The copy is written in the target's folder under a temporary name (or none) and takes the
+// target's name once complete, with its time and attributes set, so the name never holds a partial
+// copy; a target that is a link is replaced, never written through.
 bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists);
 
 // Deletes a file; fails for a read-only file, a folder or a missing name. A symbolic link
 // is deleted itself, never what it points to.
 bool DeleteFile(const std::string& path);
+
+// Why the last copy or deletion of this thread that failed did so, in the system's words
+// ("The file is read-only" for a file that the read-only rule keeps). Valid right after the
+// failing call only.
+std::string LastFileErrorText();
+
+// True when that failure was a target that exists, in a copy told to fail then.
+bool LastFileErrorWasExisting();
 
 // Removes a folder; fails unless it is empty. A link to a folder is removed itself.
 bool RemoveDirectory(const std::string& path);
@@ -181,6 +189,11 @@ std::unique_ptr<PendingFolder> CreatePendingFolder(const std::string& path);
 // either build) make beside their targets; such names are never copied.
 bool IsTemporaryName(const std::string& name);
 
+// True when |entry| has such a name and was last written more than an hour before |now|:
+// the rule for the other build's temporaries, whose runs cannot be asked after (the
+// Windows build's process ids are Wine's own, and it cannot see the host's).
+bool IsAbandonedTemporary(const DirEntry& entry, FileTime now);
+
 // A mask that lists every such name, and others.
 inline constexpr char kTemporaryNameMask[] = "*~fsl*.tmp";
 
@@ -206,8 +219,10 @@ class Folder {
   // entry is a folder or read-only. A link is deleted itself.
   virtual bool DeleteFile(const DirEntry& entry) = 0;
   // DeleteFile for each of |entries|, in no set order and possibly several at once; the
-  // number deleted.
-  virtual size_t DeleteFiles(const std::vector<DirEntry>& entries) = 0;
+  // number deleted. Each entry that could not be deleted is added to |failed| with its
+  // index and why (LastFileErrorText).
+  virtual size_t DeleteFiles(const std::vector<DirEntry>& entries,
+                             std::vector<std::pair<size_t, std::string>>* failed) = 0;
   // Removes the empty sub-folder |name|, or the link to a folder that stands in its place.
   virtual bool RemoveFolder(const std::string& name) = 0;
   // Opens the sub-folder |name|; null when it is no folder or is a link or junction.

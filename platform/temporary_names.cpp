@@ -19,4 +19,9 @@ bool IsTemporaryName(const std::string& name) {
          middle.find('_', split + 1) == std::string_view::npos;
 }
 
+bool IsAbandonedTemporary(const DirEntry& entry, FileTime now) {
+  constexpr FileTime kHour = FileTime{3600} * 10000000;
+  return IsTemporaryName(entry.name) && now - entry.last_write > kHour;
+}
+
 }  // namespace platform

@@ -17,6 +17,7 @@ class TCapturing : public Program {
   void WriteText(const std::string& text) override { output += text; }
   void WriteLine(const std::string& text) override { output += text + "\n"; }
   void WriteEmptyLine() override { output += "\n"; }
+  void WriteErrorLine(const std::string& text) override { errors += text + "\n"; }
   // Returns what was written so far and starts afresh.
   std::string Take() {
     std::string r;
@@ -25,6 +26,7 @@ class TCapturing : public Program {
   }
 
   std::string output;
+  std::string errors;  // what went to standard error
 };
 
 // A frame program object that runs nothing.

@@ -5,6 +5,9 @@
 
 namespace platform::posix {
 
+// An errno value of this program's own: a file that the read-only rule keeps.
+inline constexpr int kReadOnlyError = 0x7e00;
+
 // The system's text for an errno value.
 std::string ErrnoText(int error);
 

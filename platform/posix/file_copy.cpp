@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "platform/file_system.h"
+#include "platform/posix/error_text.h"
 #include "platform/posix/file_times.h"
 #include "platform/posix/host_io.h"
 #include "platform/posix/temporary_file.h"
@@ -85,16 +86,27 @@ namespace {
 enum class Target { kAbsent, kReplaceable, kRefused };
 
 // The target's folder may hold it in another case. Only what the name itself is counts:
-// a link there is replaced by the copy, and what it leads to is never written.
+// a link there is replaced by the copy, and what it leads to is never written. A refusal
+// sets errno to say why.
 Target ExamineTarget(HostName& to_name, const struct stat& source_st, bool fail_if_exists) {
   struct stat target_st;
   if (!to_name.LookUp() || lstat(to_name.c_str(), &target_st) != 0) return Target::kAbsent;
   const bool link = S_ISLNK(target_st.st_mode);
   const bool same_file =
       !link && target_st.st_dev == source_st.st_dev && target_st.st_ino == source_st.st_ino;
-  const bool refused =
-      fail_if_exists || same_file || S_ISDIR(target_st.st_mode) || (!link && IsReadOnly(target_st));
-  return refused ? Target::kRefused : Target::kReplaceable;
+  int refusal = 0;
+  if (S_ISDIR(target_st.st_mode)) {
+    refusal = EISDIR;
+  } else if (fail_if_exists) {
+    refusal = EEXIST;
+  } else if (same_file) {
+    refusal = EINVAL;
+  } else if (!link && IsReadOnly(target_st)) {
+    refusal = kReadOnlyError;
+  }
+  if (refusal == 0) return Target::kReplaceable;
+  errno = refusal;
+  return Target::kRefused;
 }
 
 // The folder the lookup has just seen, when it is the target's own, so that it is reached
@@ -131,14 +143,13 @@ CopyInProgress OpenCopy(const HostName& to_name, bool exists, mode_t mode) {
   return copy;
 }
 
-// Writes the bytes of |from| into |to|, then the permission bits and the time. They are set
-// before the file gets its name, so the name never shows a copy that looks newer or freer
-// than its source. The mask may have taken source bits.
+// Writes the bytes of |from| into |to|, then the time. The file was made with the source's
+// permission bits less the mask, as Wine makes its files; a source without write bits
+// gives a copy without them, so the read-only mark goes along. The time is set before the
+// file gets its name, so the name never shows a copy that looks newer than its source.
 bool WriteCopy(int from, int to, const struct stat& source_st) {
-  const mode_t mode = source_st.st_mode & 0777;
   const timespec times[2] = {{0, UTIME_NOW}, LastWriteTimespec(source_st)};
-  return CopyBytes(from, to, source_st.st_size) &&
-         ((mode & CreationMask()) == 0 || fchmod(to, mode) == 0) && futimens(to, times) == 0;
+  return CopyBytes(from, to, source_st.st_size) && futimens(to, times) == 0;
 }
 
 // Closes the copy and, when it was |written| whole, gives it the target's name; a temporary
@@ -151,16 +162,23 @@ bool NameCopy(const CopyInProgress& copy, const HostName& to_name, bool fail_if_
     const bool ok = written && (copy.dir >= 0 ? LinkUnnamedIn(copy.fd, copy.dir,
                                                               host.substr(host.rfind('/') + 1))
                                               : LinkUnnamed(copy.fd, host));
+    const int error = errno;
     close(copy.fd);
+    errno = error;
     return ok;
   }
-  bool ok = close(copy.fd) == 0 && written;
+  bool ok = written;
+  if (close(copy.fd) != 0 && ok) ok = false;
   // With fail_if_exists a target that appeared meanwhile is still not replaced.
   if (ok) {
     ok = fail_if_exists ? RenameWithoutReplacing(copy.temporary, host)
                         : rename(copy.temporary.c_str(), host.c_str()) == 0;
   }
-  if (!ok) unlink(copy.temporary.c_str());
+  if (!ok) {
+    const int error = errno;  // why it failed, not how the clean-up went
+    unlink(copy.temporary.c_str());
+    errno = error;
+  }
   return ok;
 }
 
@@ -171,6 +189,7 @@ bool CopyOpenedFile(int from, const std::string& target, bool fail_if_exists) {
   struct stat source_st;
   if (!to_name.ok() || fstat(from, &source_st) != 0 || !S_ISREG(source_st.st_mode)) {
     close(from);
+    errno = EINVAL;
     return false;
   }
   const Target found = ExamineTarget(to_name, source_st, fail_if_exists);
@@ -188,7 +207,9 @@ bool CopyOpenedFile(int from, const std::string& target, bool fail_if_exists) {
     return false;
   }
   const bool written = WriteCopy(from, copy.fd, source_st);
+  const int error = errno;
   close(from);
+  errno = error;
   if (!NameCopy(copy, to_name, fail_if_exists, written)) return false;
   to_name.Created();
   return true;
@@ -198,33 +219,50 @@ bool CopyOpenedFileAt(int from, int dir, const std::string& name, bool replace) 
   struct stat source_st;
   if (fstat(from, &source_st) != 0 || !S_ISREG(source_st.st_mode)) {
     close(from);
+    errno = EINVAL;
     return false;
   }
   if (replace) {
     struct stat target_st;
-    if (fstatat(dir, name.c_str(), &target_st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(target_st.st_mode) || IsReadOnly(target_st)) {
+    int refusal = 0;
+    if (fstatat(dir, name.c_str(), &target_st, AT_SYMLINK_NOFOLLOW) != 0) {
+      refusal = errno;
+    } else if (!S_ISREG(target_st.st_mode)) {
+      refusal = S_ISDIR(target_st.st_mode) ? EISDIR : EINVAL;
+    } else if (IsReadOnly(target_st)) {
+      refusal = kReadOnlyError;
+    }
+    if (refusal != 0) {
       close(from);
+      errno = refusal;
       return false;
     }
   }
   // The folder is this run's own until it is published, so the name is made directly: one
-  // call, as a plain copy makes it, where a file seen by others needs two.
+  // call, as a plain copy makes it, where a file seen by others needs two. A new file gets
+  // the source's bits less the mask; a replaced one is given them.
   const mode_t mode = source_st.st_mode & 0777;
   const int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW | (replace ? O_TRUNC : O_CREAT | O_EXCL);
   const int to = openat(dir, name.c_str(), flags, mode);
   if (to < 0) {
+    const int error = errno;
     close(from);
+    errno = error;
     return false;
   }
   const timespec times[2] = {{0, UTIME_NOW}, LastWriteTimespec(source_st)};
-  // A new file has the source's bits unless the mask took some; a replaced one keeps its own.
-  const bool bits_set = !replace && (mode & CreationMask()) == 0;
-  bool ok = CopyBytes(from, to, source_st.st_size) && (bits_set || fchmod(to, mode) == 0) &&
-            futimens(to, times) == 0;
+  bool ok = CopyBytes(from, to, source_st.st_size) &&
+            (!replace || fchmod(to, mode & ~CreationMask()) == 0) && futimens(to, times) == 0;
+  int error = errno;
   close(from);
-  if (close(to) != 0) ok = false;
-  if (!ok) unlinkat(dir, name.c_str(), 0);
+  if (close(to) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    unlinkat(dir, name.c_str(), 0);
+    errno = error;
+  }
   return ok;
 }
 

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/file_system.h"
 #include "platform/parallel_for.h"
 #include "platform/posix/code_page.h"
 #include "platform/posix/dir_entries.h"
+#include "platform/posix/error_text.h"
 #include "platform/posix/file_copy.h"
 #include "platform/posix/pending_folder.h"
 #include "platform/posix/temporary_file.h"
@@ -72,6 +75,7 @@ class PosixFolder final : public Folder {
 
   bool CopyFile(const DirEntry& entry, const std::string& target, bool fail_if_exists) override {
     const int from = openat(fd_, Host(entry.name).c_str(), O_RDONLY | O_CLOEXEC);
+    // errno says why when the source cannot be opened.
     return from >= 0 && posix::CopyOpenedFile(from, target, fail_if_exists);
   }
 
@@ -83,18 +87,24 @@ class PosixFolder final : public Folder {
 
   bool RemoveStaleTemporary(const DirEntry& entry) override {
     const std::string host = Host(entry.name);
-    return posix::IsStaleTemporary(host) && posix::RemoveTreeAt(fd_, host);
+    const bool stale = posix::TemporaryFileWriter(host) > 0
+                           ? posix::IsStaleTemporary(host)
+                           : IsAbandonedTemporary(entry, CurrentFileTime());
+    return stale && posix::RemoveTreeAt(fd_, host);
   }
 
   bool DeleteFile(const DirEntry& entry) override {
     // The listing has just taken the status: one call per file, as for rm -rf.
     if (!(entry.attributes & kAttrReparsePoint) &&
-        (entry.attributes & (kAttrDirectory | kAttrReadOnly)))
+        (entry.attributes & (kAttrDirectory | kAttrReadOnly))) {
+      errno = (entry.attributes & kAttrDirectory) ? EISDIR : posix::kReadOnlyError;
       return false;
+    }
     return unlinkat(fd_, Host(entry.name).c_str(), 0) == 0;
   }
 
-  size_t DeleteFiles(const std::vector<DirEntry>& entries) override {
+  size_t DeleteFiles(const std::vector<DirEntry>& entries,
+                     std::vector<std::pair<size_t, std::string>>* failed) override {
     // The kernel deletes files side by side, even in one folder: several threads empty a
     // large folder in a fraction of the time that one takes. For a few small files, waking
     // the helpers would cost more than they save; freeing a large file's blocks takes long.
@@ -103,8 +113,15 @@ class PosixFolder final : public Folder {
     int64_t bytes = 0;
     for (const DirEntry& entry : entries) bytes += entry.size;
     std::atomic<size_t> deleted{0};
+    std::mutex failures;
     const auto one = [&](size_t i) {
-      if (DeleteFile(entries[i])) deleted.fetch_add(1, std::memory_order_relaxed);
+      if (DeleteFile(entries[i])) {
+        deleted.fetch_add(1, std::memory_order_relaxed);
+        return;
+      }
+      const std::string why = LastFileErrorText();
+      const std::lock_guard<std::mutex> hold(failures);
+      failed->emplace_back(i, why);
     };
     if (entries.size() < kFewFiles && bytes < kFewBytes) {
       for (size_t i = 0; i < entries.size(); ++i) one(i);

@@ -41,6 +41,7 @@ std::unique_ptr<PendingFolder> PosixPendingFolder::CreateFolder(const std::strin
       return nullptr;
     }
   } else if (!it->second.folder) {
+    errno = EEXIST;  // a file this run copied here has the name
     return nullptr;
   }
   const int fd =
@@ -67,6 +68,7 @@ bool PosixPendingFolder::CopyIn(int from, const std::string& name, bool fail_if_
   const auto [it, added] = names_.try_emplace(AnsiUpperCase(name));
   if (!added && (fail_if_exists || it->second.folder)) {
     close(from);
+    errno = it->second.folder ? EISDIR : EEXIST;
     return false;
   }
   if (added) it->second.host = AnsiToUtf8(name);

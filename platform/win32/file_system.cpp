@@ -136,7 +136,7 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
   // its API does (Wine run as root overwrites it), so the rule is kept here.
   DWORD attributes = Attributes(target);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    SetLastError(fail_if_exists ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
+    SetLastError(fail_if_exists ? ERROR_FILE_EXISTS : ERROR_FILE_READ_ONLY);
     return false;
   }
   if (fail_if_exists && attributes != INVALID_FILE_ATTRIBUTES) {
@@ -153,7 +153,14 @@ bool CopyFile(const std::string& source, const std::string& target, bool fail_if
   for (int attempt = 0; attempt < 1000 && !copied; ++attempt) {
     temporary = win32::TemporaryName(folder);
     copied = win32::CopyFileAnsi(source.c_str(), temporary.c_str(), TRUE) != 0;
-    if (!copied && GetLastError() != ERROR_FILE_EXISTS) return false;
+    const DWORD error = GetLastError();
+    if (!copied && error != ERROR_FILE_EXISTS) {
+      // A copy that failed part way (a full disk) may leave what it wrote.
+      win32::SetFileAttributesAnsi(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+      win32::DeleteFileAnsi(temporary.c_str());
+      SetLastError(error);
+      return false;
+    }
   }
   if (!copied) return false;
   const DWORD flags = fail_if_exists ? 0 : MOVEFILE_REPLACE_EXISTING;

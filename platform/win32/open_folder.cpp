@@ -1,5 +1,7 @@
 // Open folders, by path: Windows itself keeps a walk out of reparse points, which are never
 // opened as folders here.
+#include <algorithm>
+
 #include "platform/file_system.h"
 #include "platform/win32/long_path.h"
 #include "platform/win32/pending_folder.h"
@@ -23,9 +25,12 @@ class Win32Folder final : public Folder {
   bool List(const std::string& mask, std::vector<DirEntry>* entries) override {
     if (!FindFiles(path_ + mask, entries)) return false;
     // "?" is never part of a file name: it stands for a character the code page lacks,
-    // and such a name would stand for several.
-    std::erase_if(*entries,
-                  [](const DirEntry& e) { return e.name.find('?') != std::string::npos; });
+    // and such a name would stand for several. Wine gives control characters for some of
+    // them, which no Windows name holds either.
+    std::erase_if(*entries, [](const DirEntry& e) {
+      return std::any_of(e.name.begin(), e.name.end(),
+                         [](char c) { return c == '?' || static_cast<unsigned char>(c) < 0x20; });
+    });
     return true;
   }
 
@@ -40,20 +45,33 @@ class Win32Folder final : public Folder {
 
   bool RemoveStaleTemporary(const DirEntry& entry) override {
     DWORD writer;
-    return win32::TemporaryFileWriter(entry.name, &writer) && writer != GetCurrentProcessId() &&
-           win32::ProcessIsGone(writer) && win32::RemoveTree(path_ + entry.name);
+    const bool stale = win32::TemporaryFileWriter(entry.name, &writer)
+                           ? writer != GetCurrentProcessId() && win32::ProcessIsGone(writer)
+                           : IsAbandonedTemporary(entry, CurrentFileTime());
+    return stale && win32::RemoveTree(path_ + entry.name);
   }
 
   bool DeleteFile(const DirEntry& entry) override {
-    if ((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-        (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+    if ((entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 &&
+        (entry.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+      // Kept here, as for copies: Wine run as root would delete a read-only file.
+      SetLastError((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? ERROR_ACCESS_DENIED
+                                                                      : ERROR_FILE_READ_ONLY);
       return false;
+    }
     return win32::DeleteFileAnsi((path_ + entry.name).c_str()) != 0;
   }
 
-  size_t DeleteFiles(const std::vector<DirEntry>& entries) override {
+  size_t DeleteFiles(const std::vector<DirEntry>& entries,
+                     std::vector<std::pair<size_t, std::string>>* failed) override {
     size_t deleted = 0;
-    for (const DirEntry& entry : entries) deleted += DeleteFile(entry) ? 1 : 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (DeleteFile(entries[i])) {
+        ++deleted;
+      } else {
+        failed->emplace_back(i, LastFileErrorText());
+      }
+    }
     return deleted;
   }
 

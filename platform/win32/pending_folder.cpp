@@ -42,13 +42,29 @@ bool Win32PendingFolder::CopyIn(const std::string& source, const std::string& na
                                 bool fail_if_exists) {
   const std::string target = path_ + name;
   if (CopyFileAnsi(source.c_str(), target.c_str(), TRUE)) return true;
-  if (fail_if_exists || GetLastError() != ERROR_FILE_EXISTS) return false;
+  const DWORD error = GetLastError();
+  if (error != ERROR_FILE_EXISTS) return Failed(target, error);
+  if (fail_if_exists) return false;
   // A name copied here before under another case; never over a read-only copy.
   const DWORD attributes = GetFileAttributesAnsi(target.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0 ||
-      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    SetLastError(ERROR_ACCESS_DENIED);
     return false;
-  return CopyFileAnsi(source.c_str(), target.c_str(), FALSE) != 0;
+  }
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    SetLastError(ERROR_FILE_READ_ONLY);
+    return false;
+  }
+  return CopyFileAnsi(source.c_str(), target.c_str(), FALSE) != 0 || Failed(target, GetLastError());
+}
+
+bool Win32PendingFolder::Failed(const std::string& target, DWORD error) {
+  // A copy that failed part way (a full disk) may leave what it wrote; no name in this
+  // folder may hold a short file, even before it is published.
+  SetFileAttributesAnsi(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileAnsi(target.c_str());
+  SetLastError(error);
+  return false;
 }
 
 std::string Win32PendingFolder::ExcludeTrailing(const std::string& path) {

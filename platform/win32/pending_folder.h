@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
 
@@ -26,6 +27,8 @@ class Win32PendingFolder final : public PendingFolder {
 
  private:
   static std::string ExcludeTrailing(const std::string& path);
+  // Removes what a failed copy left as |target|; false, with |error| as the last error.
+  static bool Failed(const std::string& target, DWORD error);
 
   const std::string path_;
   const std::string final_;

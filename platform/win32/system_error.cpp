@@ -1,3 +1,4 @@
+#include "platform/file_system.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform::win32 {
@@ -25,3 +26,14 @@ std::string FileErrorText(const std::string& file, DWORD code) {
 }
 
 }  // namespace platform::win32
+
+namespace platform {
+
+std::string LastFileErrorText() { return win32::SystemErrorText(GetLastError()); }
+
+bool LastFileErrorWasExisting() {
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
+}  // namespace platform

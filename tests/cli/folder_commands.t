@@ -75,7 +75,9 @@ the areas stay in the library. No line end follows the dots.
   2
 
 A wide tree goes the same way, its folders and files side by side: one dot for each file
-deleted, and a read-only file stays with the folders above it.
+deleted, and a read-only file stays with the folders above it. It is named on standard
+error, and the run ends as after an error of the system (status 1), so that an uninstaller
+does not take the folder for gone.
 
   $ wide='Addon Scenery/Wide'
   $ for f in 1 2 3 4 5 6 7 8; do
@@ -86,8 +88,12 @@ deleted, and a read-only file stays with the folders above it.
   $ cfg '[General]' 'Title=FS Scenery' 'Description=FSX' 'Clean_on_Exit=TRUE' '' \
   >   '[Area.001]' 'Title=Wide' 'Local=Addon Scenery\Wide' 'Layer=1' 'Active=TRUE' 'Required=FALSE' \
   >   > "$FSX_CFG"
-  $ fslb -r 1 | wc -c
+  $ fslb -r 1 2>err.txt | tr -d '\n' | wc -c; echo "exit ${PIPESTATUS[0]}"; cat err.txt
   639
+  exit 1
+  Cannot delete "C:\FSX\Addon Scenery\Wide\f4\inner\7.bmp": The file is read-only
+  Exception EFileOperationError: Files not copied or deleted: 1 - the first: Cannot delete "C:\FSX\Addon Scenery\Wide\f4\inner\7.bmp": The file is read-only
+  $ rm err.txt
   $ find "$wide" | sort
   Addon Scenery/Wide
   Addon Scenery/Wide/f4

@@ -37,7 +37,7 @@ A copy takes only the scenery file, and the ended run's file and folder in its s
   a.bgl
 
 A copy over an existing folder and a removal clean the folders they walk the same way; the
-live run's file keeps its folder.
+live run's file keeps its folder, and the removal says so.
 
   $ for n in 3 4; do echo part > "Addon Scenery/Meadow/scenery/${ended}_$n.tmp"; done
   $ echo part > "Addon Scenery/Meadow/scenery/${live}_3.tmp"
@@ -50,7 +50,27 @@ live run's file keeps its folder.
   a.bgl
   $ echo part > "Addon Scenery/Meadow/scenery/${ended}_6.tmp"
   $ fslb -r 2
-  . (no-eol)
+  .
+  Cannot remove folder "C:\\FSX\\Addon Scenery\\Meadow": (Directory not empty|Directory is not empty) (re)
+  Exception EFileOperationError: Files not copied or deleted: 1 - the first: Cannot remove folder "C:\\FSX\\Addon Scenery\\Meadow": (Directory not empty|Directory is not empty) (re)
+  [1]
   $ shown 'Addon Scenery/Meadow'; shown 'Addon Scenery/Meadow/scenery'
   scenery
   LIVE_3.tmp
+
+A temporary of the other build names a process this build cannot ask after: it counts as a
+dead run's once it has not been written for an hour, and then goes with the folder. A
+fresh one is kept, and so is its folder, which the removal reports.
+
+  $ if [ "$FSL_TARGET" = native ]; then other='~fsl1f4_c2'; else other=".~fsl$$_1"; fi
+  $ rm "Addon Scenery/Meadow/scenery/${live}_3.tmp"
+  $ echo part > "Addon Scenery/Meadow/scenery/${other}.tmp"
+  $ mkdir "Addon Scenery/Meadow/${other}0.tmp" && echo part > "Addon Scenery/Meadow/${other}0.tmp/x.bgl"
+  $ fslb -r 2 2>&1 | sed 's/Meadow.*/Meadow.../'
+  Cannot remove folder "C:\FSX\Addon Scenery\Meadow...
+  Exception EFileOperationError: Files not copied or deleted: 1 - the first: Cannot remove folder "C:\FSX\Addon Scenery\Meadow...
+  $ touch -d '2 hours ago' "Addon Scenery/Meadow/scenery/${other}.tmp" "Addon Scenery/Meadow/${other}0.tmp"
+  $ fslb -r 2; echo "exit $?"
+  exit 0
+  $ ls 'Addon Scenery'
+  scenery
