@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/exceptions.h"
+#include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
@@ -41,9 +42,10 @@ class SceneryFoldersPosixTest : public testing::Test {
     lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
     WriteFile(lib.FCfgFileName, "[General]\r\n");
     lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
-    // Each entry shows its number and its arguments: "<75:path:>".
+    // Each entry shows its number and its arguments: "<91:path:>".
     std::string table;
-    for (int i = 0; i < 80; ++i) table += "\"<" + std::to_string(i) + ":%s:%s>\",";
+    for (int i = 0; i <= kMsgDestinationIsFile; ++i)
+      table += "\"<" + std::to_string(i) + ":%s:%s>\",";
     prog.SetMessages(table);
   }
   void AddArea(int32_t layer, const std::string& local) {
@@ -87,7 +89,8 @@ TEST_F(SceneryFoldersPosixTest, RemoveKeepsAReadOnlyFileAndTheFoldersAboveIt) {
 
   // The line of dots ends before the file's line.
   EXPECT_EQ(prog.Take(), "...\n");
-  EXPECT_EQ(prog.errors, "<75:" + gone + "locked\\deeper\\ro.bgl:>: The file is read-only\n");
+  EXPECT_EQ(prog.errors, "<" + std::to_string(kMsgNotDeleted) + ":" + gone +
+                             "locked\\deeper\\ro.bgl:>: The file is read-only\n");
   EXPECT_TRUE(platform::FileExists(gone + "locked\\deeper\\ro.bgl"));
   EXPECT_FALSE(platform::FileExists(gone + "locked\\other.bgl"));
   EXPECT_FALSE(platform::FileExists(gone + "a.bgl"));
@@ -124,7 +127,8 @@ TEST_F(SceneryFoldersPosixTest, RemoveOfAWideTreeKeepsEveryRuleAndCountsEveryFil
   EXPECT_EQ(std::count(dots.begin(), dots.end(), '\n'), 1);  // before the file's line
   std::erase(dots, '\n');
   EXPECT_EQ(dots, std::string(files - 1, '.'));
-  EXPECT_EQ(prog.errors, "<75:" + gone + "folder7\\inner\\file30.bmp:>: The file is read-only\n");
+  EXPECT_EQ(prog.errors, "<" + std::to_string(kMsgNotDeleted) + ":" + gone +
+                             "folder7\\inner\\file30.bmp:>: The file is read-only\n");
   std::vector<std::string> left;
   for (const auto& e : fs::recursive_directory_iterator(Host("FSX/Addon Scenery")))
     left.push_back(fs::relative(e.path(), Host("FSX/Addon Scenery")).generic_string());
@@ -214,9 +218,10 @@ TEST_F(SceneryFoldersPosixTest, ANewFolderThatMissesAFileIsNotLeftAtAll) {
   fs::create_directory(Host("clash/X.BGL"));
   std::ofstream(Host("clash/X.BGL/y.bgl")) << "y";
 
-  const std::string line =
-      "<74:" + root + "clash\\X.BGL\\y.bgl:" + root + "deep\\new\\X.BGL\\y.bgl>: File exists";
-  EXPECT_EQ(CopyError(root + "clash", root + "deep\\new", cmOverwrite), "<77:1:" + line + ">");
+  const std::string line = "<" + std::to_string(kMsgNotCopied) + ":" + root +
+                           "clash\\X.BGL\\y.bgl:" + root + "deep\\new\\X.BGL\\y.bgl>: File exists";
+  EXPECT_EQ(CopyError(root + "clash", root + "deep\\new", cmOverwrite),
+            "<" + std::to_string(kMsgFilesNotHandled) + ":1:" + line + ">");
   EXPECT_EQ(prog.errors, line + "\n");
   // Neither the folder nor the one above it that the copy made.
   EXPECT_FALSE(fs::exists(Host("deep")));
@@ -233,9 +238,10 @@ TEST_F(SceneryFoldersPosixTest, AReadOnlyTargetIsKeptAndNamedAndTheOthersAreCopi
   WriteFile(root + "dst\\sub\\b.bgl", "old");
   fs::permissions(Host("dst/sub/b.bgl"), fs::perms::owner_read);
 
-  const std::string line =
-      "<74:" + root + "src\\sub\\b.bgl:" + root + "dst\\sub\\b.bgl>: The file is read-only";
-  EXPECT_EQ(CopyError(root + "src", root + "dst", cmOverwrite), "<77:1:" + line + ">");
+  const std::string line = "<" + std::to_string(kMsgNotCopied) + ":" + root +
+                           "src\\sub\\b.bgl:" + root + "dst\\sub\\b.bgl>: The file is read-only";
+  EXPECT_EQ(CopyError(root + "src", root + "dst", cmOverwrite),
+            "<" + std::to_string(kMsgFilesNotHandled) + ":1:" + line + ">");
   // The line of dots ends before the file's line.
   EXPECT_EQ(prog.Take(), ".\n.\n");
   EXPECT_EQ(prog.errors, line + "\n");
