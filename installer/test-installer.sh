@@ -235,6 +235,8 @@ if [ "$kind" = inno ]; then
   sed -n '/^### Inno Setup/,/^## /p' "$here/../docs/manual.md" |
     sed -n '/^```$/,/^```$/p' | sed '/^```$/d' >"$work/manual/manual.iss"
   grep -q FslFindSimulator "$work/manual/manual.iss" || fail "no Inno Setup example found in the manual"
+  diff <(sed -n '/^\[Setup\]/,$p' "$work/manual/manual.iss") <(sed -n '/^\[Setup\]/,$p' "$here/example/harbour.iss") >&2 ||
+    fail "the manual's Inno Setup example is not installer/example/harbour.iss"
   cp "$here/fslumara.iss" "$work/manual/"
   export WINEPREFIX="$work/prefix-iscc"
   wine "$iscc" /Q "/O$(winepath -w "$work/manual")" "$(winepath -w "$work/manual/manual.iss")" ||
