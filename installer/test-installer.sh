@@ -241,6 +241,19 @@ if [ "$kind" = inno ]; then
   export WINEPREFIX="$work/prefix-iscc"
   wine "$iscc" /Q "/O$(winepath -w "$work/manual")" "$(winepath -w "$work/manual/manual.iss")" ||
     fail "the manual's Inno Setup example does not build"
+  # What FslUndoCopy refuses, and what it removes.
+  mkdir -p "$work/undo/sim/Addon Scenery/Undo/scenery" "$work/undo/sim/Addon Scenery/scenery"
+  : >"$work/undo/sim/Addon Scenery/Undo/scenery/undo.bgl"
+  wine "$iscc" /Q "/O$(winepath -w "$work/undo")" "$(winepath -w "$here/test/undo-copy.iss")"
+  wine "$work/undo/undo-copy.exe" /VERYSILENT /SUPPRESSMSGBOXES "/SIM=$(winepath -w "$work/undo/sim")" || true
+  crlf '=0' 'Addon Scenery=0' 'Addon Scenery\=0' 'Addon Scenery\Harbour=1' \
+    'Addon Scenery\Harbour\scenery=1' 'Addon Scenery\Har.bour=1' '\Addon Scenery\Harbour=0' \
+    'C:\FSX\Addon Scenery\Harbour=0' 'C:Addon Scenery\Harbour=0' 'Addon Scenery/Harbour=0' \
+    'Addon Scenery\\Harbour=0' 'Addon Scenery\Harbour\=0' 'Addon Scenery\..=0' \
+    '..\Addon Scenery\Harbour=0' 'Addon Scenery\.Harbour=0' \
+    'no simulator: 0 kept' 'first level: 0 kept' 'copy: 1 deleted' 'addon scenery kept' \
+    >"$work/undo/expected.txt"
+  diff "$work/undo/expected.txt" "$work/undo/undo.txt" >&2 || fail "FslUndoCopy: not as expected"
   stop_wine
   [ $status = 0 ] && echo "installer OK"
   exit $status
@@ -264,6 +277,16 @@ libraries() {
   done
 }
 crlf '-p "%f"' >"$work/find/where.txt"
+# version_library NAME: "VERSION|LIBRARY" of a simulator, as libraries() made them.
+version_library() {
+  case $1 in
+    FS9) echo '9|C:\FS9\scenery.cfg' ;;
+    FSX) echo '10|C:\ProgramData\Microsoft\FSX\scenery.cfg' ;;
+    'FSX: Steam Edition') echo '11|C:\ProgramData\Microsoft\FSX-SE\scenery.cfg' ;;
+    'Prepar3D v1') echo '21|C:\ProgramData\Lockheed Martin\Prepar3D\scenery.cfg' ;;
+    'Prepar3D v'?) echo "2${1#Prepar3D v}|C:\\ProgramData\\Lockheed Martin\\$1\\scenery.cfg" ;;
+  esac
+}
 # find_case LABEL "NAME|FOLDER": runs the test installer in the current prefix.
 find_case() {
   local label=$1 want=$2 rc=0 found chosen
@@ -277,6 +300,9 @@ find_case() {
     fail "$label: $(sed -n 2p "$work/find/found.txt")"
   [ "$(sed -n 3p "$work/find/found.txt" | tr -d '\r')" = "undo: first-level:error,kept dots:error,kept empty-part:error,kept full-path:error,kept no-simulator:error,kept copy:ok,deleted addon-scenery:kept" ] ||
     fail "$label: $(sed -n 3p "$work/find/found.txt")"
+  found=$(tail -n 1 "$work/find/found.txt" | tr -d '\r')
+  [ "$found" = "0|$want|$(version_library "${want%%|*}")" ] ||
+    fail "$label: \${FslFindSimulatorEx} gave '$found'"
   chosen=$(cd "$work/find" && wine "$exe" -b where.txt </dev/null 2>/dev/null | tr -d '\r' | tail -n 1 || true)
   [ "$chosen" = " ${want#*|}" ] || fail "$label: the program works on '$chosen', the include found '${want#*|}'"
 }
@@ -325,6 +351,8 @@ for scenario in none fsx; do
   found=$(sed -n 1p "$work/find/found.txt" 2>/dev/null | tr -d '\r')
   [ "${found#*|}" = "|" ] || fail "$scenario without a library: found '$found'"
   [ -n "${found%%|*}" ] || fail "$scenario without a library: no status"
+  found=$(tail -n 1 "$work/find/found.txt" | tr -d '\r')
+  [ "${found#*|}" = "|||" ] || fail "$scenario without a library: \${FslFindSimulatorEx} gave '$found'"
 done
 
 [ $status = 0 ] && echo "installer OK"
