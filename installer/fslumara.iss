@@ -38,37 +38,37 @@
 
 [Code]
 const
-  FslNotStarted = -1;
+	FslNotStarted = -1;
 
 function FslSetEnvironmentVariable(Name, Value: String): Boolean;
 external 'SetEnvironmentVariableW@kernel32.dll stdcall';
 
 function FslRun(const Exe, Params: String; var Output: String): Integer;
 var
-  Captured: TExecOutput;
-  Code, I: Integer;
+	Captured: TExecOutput;
+	Code, I: Integer;
 begin
-  // Inherited by the program; setting it each time keeps it set whatever the installer did
-  // to its environment meanwhile.
-  FslSetEnvironmentVariable('FSLUMARA_EXIT_CODES', 'detailed');
-  Output := '';
-  try
-    if not ExecAndCaptureOutput(Exe, Params, ExtractFileDir(Exe), SW_HIDE,
-      ewWaitUntilTerminated, Code, Captured) then begin
-      Output := SysErrorMessage(Code);
-      Result := FslNotStarted;
-      Exit;
-    end;
-  except
-    Output := GetExceptionMessage;
-    Result := FslNotStarted;
-    Exit;
-  end;
-  for I := 0 to GetArrayLength(Captured.StdOut) - 1 do
-    Output := Output + Captured.StdOut[I] + #13#10;
-  for I := 0 to GetArrayLength(Captured.StdErr) - 1 do
-    Output := Output + Captured.StdErr[I] + #13#10;
-  Result := Code;
+	// Inherited by the program; setting it each time keeps it set whatever the installer did
+	// to its environment meanwhile.
+	FslSetEnvironmentVariable('FSLUMARA_EXIT_CODES', 'detailed');
+	Output := '';
+	try
+		if not ExecAndCaptureOutput(Exe, Params, ExtractFileDir(Exe), SW_HIDE,
+			ewWaitUntilTerminated, Code, Captured) then begin
+			Output := SysErrorMessage(Code);
+			Result := FslNotStarted;
+			Exit;
+		end;
+	except
+		Output := GetExceptionMessage;
+		Result := FslNotStarted;
+		Exit;
+	end;
+	for I := 0 to GetArrayLength(Captured.StdOut) - 1 do
+		Output := Output + Captured.StdOut[I] + #13#10;
+	for I := 0 to GetArrayLength(Captured.StdErr) - 1 do
+		Output := Output + Captured.StdErr[I] + #13#10;
+	Result := Code;
 end;
 
 // Makes every later run of the program work on the simulator of that number (Version as
@@ -77,7 +77,7 @@ end;
 // empty Version lets the program choose again.
 procedure FslForceVersion(const Version: String);
 begin
-  FslSetEnvironmentVariable('FSLUMARA_FORCE_VERSION', Version);
+	FslSetEnvironmentVariable('FSLUMARA_FORCE_VERSION', Version);
 end;
 
 // Asks the program which simulator it works on ("-ws", which writes an INI file): Folder,
@@ -87,54 +87,54 @@ end;
 // work on (no simulator, the forced version not installed, no library): the status and
 // Output say why.
 function FslFindSimulator(const Exe: String; var Folder, Name, Version, LibraryFile,
-  Output: String): Integer;
+	Output: String): Integer;
 var
-  FileName: String;
+	FileName: String;
 begin
-  FileName := ExpandConstant('{tmp}\fslumara-simulator.ini');
-  DeleteFile(FileName);
-  Result := FslRun(Exe, '-ws "' + FileName + '"', Output);
-  Folder := '';
-  Name := '';
-  Version := '';
-  LibraryFile := '';
-  if Result = 0 then begin
-    Folder := GetIniString('Simulator', 'Folder', '', FileName);
-    Name := GetIniString('Simulator', 'Name', '', FileName);
-    Version := GetIniString('Simulator', 'Version', '', FileName);
-    LibraryFile := GetIniString('Simulator', 'Library', '', FileName);
-  end;
-  DeleteFile(FileName);
+	FileName := ExpandConstant('{tmp}\fslumara-simulator.ini');
+	DeleteFile(FileName);
+	Result := FslRun(Exe, '-ws "' + FileName + '"', Output);
+	Folder := '';
+	Name := '';
+	Version := '';
+	LibraryFile := '';
+	if Result = 0 then begin
+		Folder := GetIniString('Simulator', 'Folder', '', FileName);
+		Name := GetIniString('Simulator', 'Name', '', FileName);
+		Version := GetIniString('Simulator', 'Version', '', FileName);
+		LibraryFile := GetIniString('Simulator', 'Library', '', FileName);
+	end;
+	DeleteFile(FileName);
 end;
 
 // Mode for a file that exists in the target: 0 keep it, 1 overwrite it, 2 overwrite it
 // unless it is newer, 3 delete every file of the target first. A first install takes 1, an
 // update of your own folder 3 (see the manual).
 function FslCopyScenery(const Exe, Source, Target: String; Mode: Integer;
-  var Output: String): Integer;
+	var Output: String): Integer;
 begin
-  Result := FslRun(Exe, '-c "' + Source + '" "' + Target + '" ' + IntToStr(Mode), Output);
+	Result := FslRun(Exe, '-c "' + Source + '" "' + Target + '" ' + IntToStr(Mode), Output);
 end;
 
 function FslRegister(const Exe, Folder, Title: String; var Output: String): Integer;
 begin
-  Result := FslRun(Exe, '-i+ "' + Folder + '" "' + Title + '"', Output);
+	Result := FslRun(Exe, '-i+ "' + Folder + '" "' + Title + '"', Output);
 end;
 
 function FslRegisterAtLayer(const Exe, Folder, Title: String; Layer: Integer;
-  var Output: String): Integer;
+	var Output: String): Integer;
 begin
-  Result := FslRun(Exe, '-i "' + Folder + '" "' + Title + '" ' + IntToStr(Layer), Output);
+	Result := FslRun(Exe, '-i "' + Folder + '" "' + Title + '" ' + IntToStr(Layer), Output);
 end;
 
 function FslUnregister(const Exe, Title: String; var Output: String): Integer;
 begin
-  Result := FslRun(Exe, '-i- "' + Title + '"', Output);
+	Result := FslRun(Exe, '-i- "' + Title + '"', Output);
 end;
 
 function FslRemoveFiles(const Exe, Folder: String; var Output: String): Integer;
 begin
-  Result := FslRun(Exe, '-rf "' + Folder + '"', Output);
+	Result := FslRun(Exe, '-rf "' + Folder + '"', Output);
 end;
 
 // True for a folder at least two levels below the simulator folder written with "\" alone:
@@ -142,19 +142,19 @@ end;
 // part and no part that starts with "." ('..').
 function FslIsCopyFolder(const Folder: String): Boolean;
 var
-  I, Levels: Integer;
-  PartStart: Boolean;
+	I, Levels: Integer;
+	PartStart: Boolean;
 begin
-  Result := False;
-  Levels := 0;
-  PartStart := True;
-  for I := 1 to Length(Folder) do begin
-    if (Folder[I] = '/') or (Folder[I] = ':') then Exit;
-    if PartStart and ((Folder[I] = '\') or (Folder[I] = '.')) then Exit;
-    PartStart := Folder[I] = '\';
-    if PartStart then Levels := Levels + 1;
-  end;
-  Result := (Levels > 0) and not PartStart;
+	Result := False;
+	Levels := 0;
+	PartStart := True;
+	for I := 1 to Length(Folder) do begin
+		if (Folder[I] = '/') or (Folder[I] = ':') then Exit;
+		if PartStart and ((Folder[I] = '\') or (Folder[I] = '.')) then Exit;
+		PartStart := Folder[I] = '\';
+		if PartStart then Levels := Levels + 1;
+	end;
+	Result := (Levels > 0) and not PartStart;
 end;
 
 // Takes a copied folder out again whose registration failed: "-rf" removes only a folder
@@ -165,12 +165,12 @@ end;
 // refused by FslIsCopyFolder.
 function FslUndoCopy(const Simulator, Folder: String): Boolean;
 var
-  Path: String;
+	Path: String;
 begin
-  Result := False;
-  if (Simulator = '') or not FslIsCopyFolder(Folder) then Exit;
-  Path := AddBackslash(Simulator) + Folder;
-  Result := DelTree(Path, True, True, True) or not DirExists(Path);
+	Result := False;
+	if (Simulator = '') or not FslIsCopyFolder(Folder) then Exit;
+	Path := AddBackslash(Simulator) + Folder;
+	Result := DelTree(Path, True, True, True) or not DirExists(Path);
 end;
 
 #endif

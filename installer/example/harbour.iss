@@ -7,11 +7,11 @@
 ;   ISCC /DFSLUMARA_EXE=path\to\fslumara.exe harbour.iss
 ; Exit status: 0 when all went well; 7 when nothing was installed because fslumara has no
 ; simulator to work on or one of its steps failed (what it printed is shown, and kept in
-; fslumara.log in the installation folder). The uninstaller ends with 1 and removes nothing
-; when a step of fslumara failed.
+; fslumara.log in the installation folder). The uninstaller ends with 1 and removes none of
+; its files when a step of fslumara failed.
 
 #ifndef FSLUMARA_EXE
-  #error Define FSLUMARA_EXE, the path of fslumara.exe
+	#error Define FSLUMARA_EXE, the path of fslumara.exe
 #endif
 #include "..\fslumara.iss"
 
@@ -38,99 +38,99 @@ Type: files; Name: "{app}\simulator.ini"
 
 [Code]
 var
-  SimFolder, SimName, SimVersion, SimLibrary: String;
-  NewInstall: Boolean;
+	SimFolder, SimName, SimVersion, SimLibrary: String;
+	NewInstall: Boolean;
 
 procedure LogStep(const Line, Output: String);
 begin
-  ForceDirectories(ExpandConstant('{app}'));
-  SaveStringToFile(ExpandConstant('{app}\fslumara.log'), Line + #13#10 + Output, True);
+	ForceDirectories(ExpandConstant('{app}'));
+	SaveStringToFile(ExpandConstant('{app}\fslumara.log'), Line + #13#10 + Output, True);
 end;
 
 // Logs one step; any status but 0 is shown and gives the text that stops the installer.
 function StepFailed(const Line: String; Status: Integer; const Output: String;
-  var Message: String): Boolean;
+	var Message: String): Boolean;
 begin
-  LogStep(Line + ': ' + IntToStr(Status), Output);
-  Result := Status <> 0;
-  if Result then begin
-    Message := Format('fslumara failed (%d):'#13#10'%s', [Status, Output]);
-    SuppressibleMsgBox(Message, mbCriticalError, MB_OK, IDOK);
-  end;
+	LogStep(Line + ': ' + IntToStr(Status), Output);
+	Result := Status <> 0;
+	if Result then begin
+		Message := Format('fslumara failed (%d):'#13#10'%s', [Status, Output]);
+		SuppressibleMsgBox(Message, mbCriticalError, MB_OK, IDOK);
+	end;
 end;
 
 // All of fslumara's steps run before Setup installs anything: when one fails, the installer
 // stops with nothing of it installed (Setup's exit status 7).
 function PrepareToInstall(var NeedsRestart: Boolean): String;
 var
-  Exe, Output, RecordFile, Message: String;
-  Status: Integer;
-  NewFolder: Boolean;
+	Exe, Output, RecordFile, Message: String;
+	Status: Integer;
+	NewFolder: Boolean;
 begin
-  Result := '';
-  Message := '';
-  ExtractTemporaryFile('fslumara.exe');
-  Exe := ExpandConstant('{tmp}\fslumara.exe');
-  // An update: this installer ran before (its record is there). It works on the simulator
-  // recorded then; its copy replaces the old files (mode 3: files the old version had and
-  // this one has not go too); the area registered then stays.
-  RecordFile := ExpandConstant('{app}\simulator.ini');
-  NewInstall := not FileExists(RecordFile);
-  if not NewInstall then
-    FslForceVersion(GetIniString('Simulator', 'Version', '', RecordFile));
-  Status := FslFindSimulator(Exe, SimFolder, SimName, SimVersion, SimLibrary, Output);
-  if SimFolder = '' then begin
-    Result := 'fslumara has no simulator to install into (' + IntToStr(Status) + '):'#13#10 +
-      Output;
-    SuppressibleMsgBox(Result, mbCriticalError, MB_OK, IDOK);
-    Exit;
-  end;
-  ExtractTemporaryFiles('{tmp}\Harbour\*');
-  LogStep(Format('simulator: %s (%s), %s, %s', [SimName, SimVersion, SimFolder, SimLibrary]), '');
-  if not NewInstall then begin
-    Status := FslCopyScenery(Exe, ExpandConstant('{tmp}\Harbour'), '%a\Harbour', 3, Output);
-    StepFailed('update', Status, Output, Message);
-    Result := Message;
-    Exit;
-  end;
-  NewFolder := not DirExists(SimFolder + 'Addon Scenery\Harbour');
-  Status := FslCopyScenery(Exe, ExpandConstant('{tmp}\Harbour'), '%a\Harbour', 1, Output);
-  if not StepFailed('copy', Status, Output, Message) then begin
-    Status := FslRegister(Exe, '%a\Harbour', 'Harbour', Output);
-    StepFailed('register', Status, Output, Message);
-  end;
-  Result := Message;
-  // A registration that failed takes out again the folder that this installer's copy made.
-  if (Result <> '') and NewFolder then
-    FslUndoCopy(SimFolder, 'Addon Scenery\Harbour');
+	Result := '';
+	Message := '';
+	ExtractTemporaryFile('fslumara.exe');
+	Exe := ExpandConstant('{tmp}\fslumara.exe');
+	// An update: this installer ran before (its record is there). It works on the simulator
+	// recorded then; its copy replaces the old files (mode 3: files the old version had and
+	// this one has not go too); the area registered then stays.
+	RecordFile := ExpandConstant('{app}\simulator.ini');
+	NewInstall := not FileExists(RecordFile);
+	if not NewInstall then
+		FslForceVersion(GetIniString('Simulator', 'Version', '', RecordFile));
+	Status := FslFindSimulator(Exe, SimFolder, SimName, SimVersion, SimLibrary, Output);
+	if SimFolder = '' then begin
+		Result := 'fslumara has no simulator to install into (' + IntToStr(Status) + '):'#13#10 +
+			Output;
+		SuppressibleMsgBox(Result, mbCriticalError, MB_OK, IDOK);
+		Exit;
+	end;
+	ExtractTemporaryFiles('{tmp}\Harbour\*');
+	LogStep(Format('simulator: %s (%s), %s, %s', [SimName, SimVersion, SimFolder, SimLibrary]), '');
+	if not NewInstall then begin
+		Status := FslCopyScenery(Exe, ExpandConstant('{tmp}\Harbour'), '%a\Harbour', 3, Output);
+		StepFailed('update', Status, Output, Message);
+		Result := Message;
+		Exit;
+	end;
+	NewFolder := not DirExists(SimFolder + 'Addon Scenery\Harbour');
+	Status := FslCopyScenery(Exe, ExpandConstant('{tmp}\Harbour'), '%a\Harbour', 1, Output);
+	if not StepFailed('copy', Status, Output, Message) then begin
+		Status := FslRegister(Exe, '%a\Harbour', 'Harbour', Output);
+		StepFailed('register', Status, Output, Message);
+	end;
+	Result := Message;
+	// A registration that failed takes out again the folder that this installer's copy made.
+	if (Result <> '') and NewFolder then
+		FslUndoCopy(SimFolder, 'Addon Scenery\Harbour');
 end;
 
 procedure CurStepChanged(CurStep: TSetupStep);
 var
-  RecordFile: String;
+	RecordFile: String;
 begin
-  if (CurStep <> ssPostInstall) or not NewInstall then Exit;
-  RecordFile := ExpandConstant('{app}\simulator.ini');
-  SetIniString('Simulator', 'Version', SimVersion, RecordFile);
-  SetIniString('Simulator', 'Name', SimName, RecordFile);
-  SetIniString('Simulator', 'Folder', SimFolder, RecordFile);
+	if (CurStep <> ssPostInstall) or not NewInstall then Exit;
+	RecordFile := ExpandConstant('{app}\simulator.ini');
+	SetIniString('Simulator', 'Version', SimVersion, RecordFile);
+	SetIniString('Simulator', 'Name', SimName, RecordFile);
+	SetIniString('Simulator', 'Folder', SimFolder, RecordFile);
 end;
 
 // The uninstaller's steps run before it removes anything: when one fails, it stops and
-// leaves the installation as it is, to be run again.
+// leaves its own files, to be run again.
 function InitializeUninstall(): Boolean;
 var
-  Exe, Output, Message: String;
-  Status: Integer;
+	Exe, Output, Message: String;
+	Status: Integer;
 begin
-  Exe := ExpandConstant('{app}\fslumara.exe');
-  // The simulator installed into, not the one the program would choose today.
-  FslForceVersion(GetIniString('Simulator', 'Version', '',
-    ExpandConstant('{app}\simulator.ini')));
-  Status := FslRemoveFiles(Exe, 'Addon Scenery\Harbour', Output);
-  Result := not StepFailed('remove files', Status, Output, Message);
-  if Result then begin
-    Status := FslUnregister(Exe, 'Harbour', Output);
-    Result := not StepFailed('unregister', Status, Output, Message);
-  end;
+	Exe := ExpandConstant('{app}\fslumara.exe');
+	// The simulator installed into, not the one the program would choose today.
+	FslForceVersion(GetIniString('Simulator', 'Version', '',
+		ExpandConstant('{app}\simulator.ini')));
+	Status := FslRemoveFiles(Exe, 'Addon Scenery\Harbour', Output);
+	Result := not StepFailed('remove files', Status, Output, Message);
+	if Result then begin
+		Status := FslUnregister(Exe, 'Harbour', Output);
+		Result := not StepFailed('unregister', Status, Output, Message);
+	end;
 end;
