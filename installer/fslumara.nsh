@@ -134,7 +134,7 @@
 ; the folder could not be removed. Nothing is deleted, and the error flag is set, when
 ; SIMULATOR is empty, or FOLDER is no folder at least two levels below the simulator folder
 ; written with "\" alone: empty, a first-level folder ("Addon Scenery"), a full path, a path
-; with "/", an empty part or a part that starts with "." ("..").
+; with "/" or ":", an empty part (a trailing "\" too) or a part that starts with "." ("..").
 !macro _FslUndoCopy SIMULATOR FOLDER
   ; The arguments are taken before any register changes: they may name those registers.
   Push "${SIMULATOR}"
