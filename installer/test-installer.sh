@@ -68,7 +68,7 @@ case $kind in
     # The uninstaller runs in place (_?=) so that its exit code is its own.
     uninstall() { run "$1/uninstall.exe" /S "_?=$(winepath -w "$1")"; }
     # Run in place, it cannot delete itself.
-    uninstaller=uninstall.exe uninstall_data= failed_code=3 none_code=2
+    uninstaller=uninstall.exe uninstall_data= failed_code=3 none_code=2 uninstall_failed_code=3
     ;;
   inno)
     [ -n "$iscc" ] && [ -f "$iscc" ] || { echo "ISCC.exe not given or not found: '$iscc'" >&2; exit 1; }
@@ -83,6 +83,7 @@ case $kind in
     # Under Wine the copy cannot delete the waiting unins000.exe, only its data.
     uninstall() { run_gui "$1/unins000.exe" /VERYSILENT /SUPPRESSMSGBOXES; }
     uninstaller=unins000.exe uninstall_data=unins000.dat failed_code=7 none_code=7
+    uninstall_failed_code=1
     ;;
   *) echo "unknown kind '$kind'" >&2; exit 2 ;;
 esac
@@ -199,6 +200,23 @@ p3d4 P3D4 ProgramData/Lockheed_Martin/Prepar3D_v4
 p3d5 P3D5 ProgramData/Lockheed_Martin/Prepar3D_v5
 p3d6 P3D6 ProgramData/Lockheed_Martin/Prepar3D_v6
 CASES
+
+# An uninstaller that cannot write the library stops with its failure code and keeps its
+# own files (it has removed the scenery's); run again once it can, it finishes the work.
+sim_prefix fsx FSX ProgramData/Microsoft/FSX
+if install "uninstalling twice"; then
+  chmod a-w "$cfg"
+  rc=0
+  uninstall "$installed" || rc=$?
+  [ $rc = $uninstall_failed_code ] ||
+    fail "uninstalling twice: with a library that cannot be written the uninstaller ended with $rc, not $uninstall_failed_code"
+  cmp "$cfg" "$work/installed.cfg" || fail "uninstalling twice: the failed uninstaller changed the library"
+  [ -e "$installed/simulator.ini" ] && { [ -z "$uninstall_data" ] || [ -e "$installed/$uninstall_data" ]; } ||
+    fail "uninstalling twice: the failed uninstaller removed its own files"
+  grep -q '^unregister: 1' "$installed/fslumara.log" || fail "uninstalling twice: the log has no failed unregister step"
+  chmod u+w "$cfg"
+  remove "uninstalling again"
+fi
 
 # Installed into Prepar3D v5; then FSX is installed, which the program would choose from
 # then on: the update and the uninstaller still work on Prepar3D v5, and FSX's library and

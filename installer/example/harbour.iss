@@ -127,8 +127,14 @@ begin
 	// The simulator installed into, not the one the program would choose today.
 	FslForceVersion(GetIniString('Simulator', 'Version', '',
 		ExpandConstant('{app}\simulator.ini')));
-	Status := FslRemoveFiles(Exe, 'Addon Scenery\Harbour', Output);
-	Result := not StepFailed('remove files', Status, Output, Message);
+	Status := FslFindSimulator(Exe, SimFolder, SimName, SimVersion, SimLibrary, Output);
+	Result := not StepFailed('simulator', Status, Output, Message);
+	// Run again after it stopped at the unregistration, the files are gone already ("-rf"
+	// would refuse the missing folder).
+	if Result and DirExists(SimFolder + 'Addon Scenery\Harbour') then begin
+		Status := FslRemoveFiles(Exe, 'Addon Scenery\Harbour', Output);
+		Result := not StepFailed('remove files', Status, Output, Message);
+	end;
 	if Result then begin
 		Status := FslUnregister(Exe, 'Harbour', Output);
 		Result := not StepFailed('unregister', Status, Output, Message);

@@ -106,8 +106,14 @@ Section "Uninstall"
   ${FslForceVersion} $SimVersion
   FileOpen $9 "$INSTDIR\fslumara.log" a
   FileSeek $9 0 END
-  ${FslRemoveFiles} "$INSTDIR\fslumara.exe" "Addon Scenery\Harbour" $Status $Output
-  !insertmacro HarbourStep "remove files: $Status" ""
+  ${FslFindSimulatorEx} "$INSTDIR\fslumara.exe" $Simulator $SimName $SimVersion $Library $Status $Output
+  !insertmacro HarbourStep "simulator: $Status" ""
+  ; Run again after it stopped at the unregistration, the files are gone already ("-rf"
+  ; would refuse the missing folder).
+  ${If} ${FileExists} "$SimulatorAddon Scenery\Harbour\*.*"
+    ${FslRemoveFiles} "$INSTDIR\fslumara.exe" "Addon Scenery\Harbour" $Status $Output
+    !insertmacro HarbourStep "remove files: $Status" ""
+  ${EndIf}
   ${FslUnregister} "$INSTDIR\fslumara.exe" "Harbour" $Status $Output
   !insertmacro HarbourStep "unregister: $Status" ""
   FileClose $9
