@@ -17,6 +17,8 @@
 ; Anything but 0 is a step that did not happen: stop, and show the output.
 ;
 ;   ${FslFindSimulator}   EXE FOLDER NAME STATUS OUTPUT       the simulator fslumara works on
+;   ${FslFindSimulatorEx} EXE FOLDER NAME VERSION LIBRARY STATUS OUTPUT   ... with its number and library
+;   ${FslForceVersion}    VERSION                             later runs work on that simulator
 ;   ${FslRun}             EXE ARGUMENTS STATUS OUTPUT
 ;   ${FslCopyScenery}     EXE SOURCE TARGET MODE STATUS OUTPUT  -c SOURCE TARGET MODE
 ;   ${FslRegister}        EXE FOLDER TITLE STATUS OUTPUT      -i+ FOLDER TITLE (with a backup)
@@ -46,15 +48,20 @@
 !macroend
 !define FslRun "!insertmacro _FslRun"
 
+; Runs "-ws" into a file of the installer's own; the callers read it and delete it.
+!macro _FslWriteSimulatorFile EXE STATUS OUTPUT
+  InitPluginsDir
+  Delete "$PLUGINSDIR\fslumara-simulator.ini"
+  ${FslRun} "${EXE}" '-ws "$PLUGINSDIR\fslumara-simulator.ini"' ${STATUS} ${OUTPUT}
+!macroend
+
 ; Asks the program which simulator it works on ("-ws", which writes an INI file):
 ; FOLDER: the simulator's folder, ending with "\"; NAME: "FSX", "FS9", "FSX: Steam Edition",
 ; "Prepar3D v1" ... "Prepar3D v6". Both are empty when the program has nothing to work on
 ; (no simulator, the forced version not installed, no library): STATUS and OUTPUT say why.
 ; FOLDER, NAME, STATUS and OUTPUT must be four different variables.
 !macro _FslFindSimulator EXE FOLDER NAME STATUS OUTPUT
-  InitPluginsDir
-  Delete "$PLUGINSDIR\fslumara-simulator.ini"
-  ${FslRun} "${EXE}" '-ws "$PLUGINSDIR\fslumara-simulator.ini"' ${STATUS} ${OUTPUT}
+  !insertmacro _FslWriteSimulatorFile "${EXE}" ${STATUS} ${OUTPUT}
   ReadINIStr ${FOLDER} "$PLUGINSDIR\fslumara-simulator.ini" "Simulator" "Folder"
   ReadINIStr ${NAME} "$PLUGINSDIR\fslumara-simulator.ini" "Simulator" "Name"
   ${If} ${STATUS} != 0
@@ -64,6 +71,34 @@
   Delete "$PLUGINSDIR\fslumara-simulator.ini"
 !macroend
 !define FslFindSimulator "!insertmacro _FslFindSimulator"
+
+; The same, and also VERSION, the simulator's number as "ForceVersion" and ${FslForceVersion}
+; take it ("10" for FSX, "25" for Prepar3D v5), and LIBRARY, the path of its scenery.cfg.
+; All four are empty when the program has nothing to work on. Seven different variables.
+!macro _FslFindSimulatorEx EXE FOLDER NAME VERSION LIBRARY STATUS OUTPUT
+  !insertmacro _FslWriteSimulatorFile "${EXE}" ${STATUS} ${OUTPUT}
+  ReadINIStr ${FOLDER} "$PLUGINSDIR\fslumara-simulator.ini" "Simulator" "Folder"
+  ReadINIStr ${NAME} "$PLUGINSDIR\fslumara-simulator.ini" "Simulator" "Name"
+  ReadINIStr ${VERSION} "$PLUGINSDIR\fslumara-simulator.ini" "Simulator" "Version"
+  ReadINIStr ${LIBRARY} "$PLUGINSDIR\fslumara-simulator.ini" "Simulator" "Library"
+  ${If} ${STATUS} != 0
+    StrCpy ${FOLDER} ""
+    StrCpy ${NAME} ""
+    StrCpy ${VERSION} ""
+    StrCpy ${LIBRARY} ""
+  ${EndIf}
+  Delete "$PLUGINSDIR\fslumara-simulator.ini"
+!macroend
+!define FslFindSimulatorEx "!insertmacro _FslFindSimulatorEx"
+
+; Every later run of the program works on the simulator of number VERSION (as
+; ${FslFindSimulatorEx} gives it), over any fslumara.ini: an update and an uninstaller give
+; the number recorded at install time, and work on that simulator whatever was installed
+; since. An empty VERSION lets the program choose again.
+!macro _FslForceVersion VERSION
+  System::Call 'kernel32::SetEnvironmentVariable(t "FSLUMARA_FORCE_VERSION", t "${VERSION}")'
+!macroend
+!define FslForceVersion "!insertmacro _FslForceVersion"
 
 ; MODE for a file that exists in the target: 0 keep it, 1 overwrite it, 2 overwrite it
 ; unless it is newer, 3 delete every file of the target first. A first install takes 1, an
@@ -101,7 +136,7 @@
 ; the folder could not be removed. Nothing is deleted, and the error flag is set, when
 ; SIMULATOR is empty, or FOLDER is no folder at least two levels below the simulator folder
 ; written with "\" alone: empty, a first-level folder ("Addon Scenery"), a full path, a path
-; with "/", an empty part or a part that starts with "." ("..").
+; with "/" or ":", an empty part (a trailing "\" too) or a part that starts with "." ("..").
 !macro _FslUndoCopy SIMULATOR FOLDER
   ; The arguments are taken before any register changes: they may name those registers.
   Push "${SIMULATOR}"

@@ -1,6 +1,8 @@
 ; Test installer for the include: writes what ${FslFindSimulator} gives to found.txt beside
-; itself, one line "STATUS|NAME|FOLDER", then whether every register kept its value, then
-; what ${FslUndoCopy} did with folders it must refuse and with one it must remove.
+; itself, one line "STATUS|NAME|FOLDER", then whether every register kept its value (also
+; through ${FslFindSimulatorEx}), then what ${FslUndoCopy} did with folders it must refuse
+; and with one it must remove (when a simulator was found), and last what
+; ${FslFindSimulatorEx} gives: "STATUS|NAME|FOLDER|VERSION|LIBRARY".
 ;   makensis -DFSLUMARA_EXE=... -DOUTFILE=... find-simulator.nsi
 ; fslumara.ini, when the test wants one, lies beside the installer: the working folder.
 
@@ -15,6 +17,12 @@ Var SimName
 Var Status
 Var Output
 Var Result
+Var ExFolder
+Var ExName
+Var ExVersion
+Var ExLibrary
+Var ExStatus
+Var ExOutput
 
 !macro SetRegisters
   StrCpy $0 "v0"
@@ -63,6 +71,7 @@ Section
   File "/oname=$PLUGINSDIR\fslumara.exe" "${FSLUMARA_EXE}"
   !insertmacro SetRegisters
   ${FslFindSimulator} "$PLUGINSDIR\fslumara.exe" $Folder $SimName $Status $Output
+  ${FslFindSimulatorEx} "$PLUGINSDIR\fslumara.exe" $ExFolder $ExName $ExVersion $ExLibrary $ExStatus $ExOutput
   StrCpy $Result "$Status|$SimName|$Folder$\r$\n"
   ${If} "${Registers}" == "${Expected}"
     StrCpy $Result "$Resultregisters kept$\r$\n"
@@ -93,4 +102,8 @@ Section
     FileWrite $0 "$Result$\r$\n"
     FileClose $0
   ${EndIf}
+  FileOpen $0 "$EXEDIR\found.txt" a
+  FileSeek $0 0 END
+  FileWrite $0 "$ExStatus|$ExName|$ExFolder|$ExVersion|$ExLibrary$\r$\n"
+  FileClose $0
 SectionEnd

@@ -58,6 +58,15 @@ with a path variable, and an old file of the same name replaced whole.
   Folder=C:\P3D5\
   Library=C:\ProgramData\Lockheed Martin\Prepar3D v5\scenery.cfg
 
+FSLUMARA_FORCE_VERSION, which the installers' update and uninstaller set to the number
+recorded at install time, wins over the settings file; empty, it leaves the choice to it.
+
+  $ FSLUMARA_FORCE_VERSION=10 fslb -ws sim.ini; grep -E 'Name|Version' sim.ini | tr -d '\r'
+  Name=FSX
+  Version=10
+  $ FSLUMARA_FORCE_VERSION= fslb -ws sim.ini; grep Version sim.ini | tr -d '\r'
+  Version=25
+
 In a batch file and at the console it shows its progress line, with the path expanded.
 
   $ cfg '-ws "%c\sim.ini"' > b.txt
