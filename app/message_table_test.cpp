@@ -100,7 +100,7 @@ const std::vector<std::string> kExpected = {
     "No area has the folder %s: nothing removed",
     "Backup %s had no area left: replaced by a fresh one for '%s'",
     "Backup %s had no area left: deleted",
-    "Backup %s could not be deleted",
+    "Backup %s could not be deleted: %s",
     "Passing over version %s: its folder %s is not there",
     "Cannot copy \"%s\" to \"%s\"",
     "Cannot delete \"%s\"",

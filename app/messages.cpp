@@ -93,7 +93,7 @@ const char kMessageTable[] =
     "\"No area has the folder %s: nothing removed\","
     "\"Backup %s had no area left: replaced by a fresh one for '%s'\","
     "\"Backup %s had no area left: deleted\","
-    "\"Backup %s could not be deleted\","
+    "\"Backup %s could not be deleted: %s\","
     "\"Passing over version %s: its folder %s is not there\","
     // 91: the files a folder command could not handle, on standard error.
     "\"Cannot copy \"\"%s\"\" to \"\"%s\"\"\","

@@ -255,7 +255,7 @@ bool TFsTessaro::RemoveSceneryLayer(const std::string& title) {
     Say(kMsgStaleBackupDeleted, backup);
     return true;
   }
-  Say(kMsgBackupNotDeleted, backup);
+  Say(kMsgBackupNotDeleted, backup, platform::LastFileErrorText());
   return false;
 }
 
@@ -281,13 +281,14 @@ void TFsTessaro::DeleteDoomedBackups() {
   for (const TDoomedBackup& doomed : FDoomedBackups) {
     // A later command of the batch may have brought its area back ("-ca").
     if (BackupHasItsArea(doomed.name)) continue;
+    const bool deleted = platform::DeleteFile(doomed.name);
+    const std::string why = deleted ? std::string() : platform::LastFileErrorText();
     std::string error;
-    if (platform::DeleteFile(doomed.name) ||
-        platform::QueryPath(doomed.name, &error) == platform::PathKind::kNone) {
+    if (deleted || platform::QueryPath(doomed.name, &error) == platform::PathKind::kNone) {
       if (doomed.stale) Say(kMsgStaleBackupDeleted, doomed.name);
       continue;
     }
-    Say(kMsgBackupNotDeleted, doomed.name);
+    Say(kMsgBackupNotDeleted, doomed.name, why);
     ++FBackupsLeft;
   }
   FDoomedBackups.clear();

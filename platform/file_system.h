@@ -81,8 +81,8 @@ bool FinalFolderPath(const std::string& path, std::string* final_path);
 // copy; a target that is a link is replaced, never written through.
 bool CopyFile(const std::string& source, const std::string& target, bool fail_if_exists);
 
-// Deletes a file; fails for a read-only file, a folder or a missing name. A symbolic link
-// is deleted itself, never what it points to.
+// Deletes a file; fails for a read-only file, a folder or a missing name (LastFileErrorText
+// says why). A symbolic link is deleted itself, never what it points to.
 bool DeleteFile(const std::string& path);
 
 // Why the last copy or deletion of this thread that failed did so, in the system's words

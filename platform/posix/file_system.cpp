@@ -138,7 +138,10 @@ bool DeleteFile(const std::string& path) {
   if (!host.ok()) return false;
   struct stat st;
   if (host.Run([&](const char* name) { return lstat(name, &st); }) != 0) return false;
-  if (!S_ISLNK(st.st_mode) && (S_ISDIR(st.st_mode) || IsReadOnly(st))) return false;
+  if (!S_ISLNK(st.st_mode) && (S_ISDIR(st.st_mode) || IsReadOnly(st))) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : posix::kReadOnlyError;  // for LastFileErrorText
+    return false;
+  }
   if (unlink(host.c_str()) != 0) return false;
   host.Removed();
   return true;

@@ -148,7 +148,7 @@ not do all it asked: status 3, with the area gone.
   $ cp "$FSX_CFG" "$cfgdir/scenery_CFG_Before_Lake.cfg"
   $ chmod a-w "$cfgdir/scenery_CFG_Before_Lake.cfg"
   $ fslb -i- Lake; echo "exit $?"
-   Backup C:\ProgramData\Microsoft\FSX\scenery_CFG_Before_Lake.cfg could not be deleted
+   Backup C:\\ProgramData\\Microsoft\\FSX\\scenery_CFG_Before_Lake\.cfg could not be deleted: (The file is read-only|Access denied) (re)
   exit 3
   $ grep -c 'Title=Lake' "$FSX_CFG"
   0
