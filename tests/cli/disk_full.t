@@ -13,16 +13,9 @@ server, which strace does not see, so this transcript runs against the native bu
   >   '[Area.001]' 'Title=World' 'Local=Scenery\World' 'Layer=1' 'Active=TRUE' 'Required=TRUE' '' \
   >   > "$FSX_CFG"
   $ cp "$FSX_CFG" before.cfg
-  $ full() {  # full CALL N WORDS...: the Nth CALL fails with ENOSPC
-  >   local call=$1 n=$2; shift 2
-  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-  >     strace -f -o /dev/null -e inject="$call:error=ENOSPC:when=$n" "$FSL_BINARY" "$@"
-  > }
   $ backup_write() {  # which of the run's writes is the first to the backup's temporary file
-  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-  >     strace -f -y -o trace.log -e trace=write "$FSL_BINARY" "$@" >/dev/null
-  >   grep -n '^[0-9]* *write(' trace.log | grep -m 1 '\.~fsl' | cut -d: -f1
-  >   rm -f trace.log "$(dirname "$FSX_CFG")"/scenery_CFG_Before_*; cp before.cfg "$FSX_CFG"
+  >   temporary_write "$@"
+  >   rm -f "$(dirname "$FSX_CFG")"/scenery_CFG_Before_*; cp before.cfg "$FSX_CFG"
   > }
 
 A dry run finds which write puts the backup's text (a sanitizer build writes a few of its

@@ -71,6 +71,24 @@ without_banner() {
 }
 _fsl_banner="^ Orvik's FS Tessaro INSTALLER VERSION V[0-9]+\\.[0-9]+ - \\(c\\) [0-9]{4} The fslumara developers\$"
 
+# Fault injection for the native build (strace; a sanitizer build's leak check cannot run
+# under it). full CALL N WORDS...: runs the program with its Nth CALL failing with ENOSPC.
+full() {
+  local call=$1 n=$2
+  shift 2
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -o /dev/null -e inject="$call:error=ENOSPC:when=$n" "$FSL_BINARY" "$@"
+}
+
+# temporary_write WORDS...: a dry run; prints which of its writes is the first to one of the
+# program's temporary files (a sanitizer build makes writes of its own before it).
+temporary_write() {
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -y -o trace.log -e trace=write "$FSL_BINARY" "$@" >/dev/null
+  grep -n '^[0-9]* *write(' trace.log | grep -m 1 '\.~fsl' | cut -d: -f1
+  rm -f trace.log
+}
+
 _fsl_from_console() {
   iconv -f CP437 -t UTF-8 | sed 's/\r$//'
 }

@@ -13,17 +13,9 @@ save fail with a read-only library on both builds).
   $ two_areas > "$FSX_CFG"
   $ cp "$FSX_CFG" installed.cfg
   $ cp "$FSX_CFG" "$cfgdir/scenery_CFG_Before_Lake.cfg"
-  $ full() {  # full CALL N WORDS...: the Nth CALL fails with ENOSPC
-  >   local call=$1 n=$2; shift 2
-  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-  >     strace -f -o /dev/null -e inject="$call:error=ENOSPC:when=$n" "$FSL_BINARY" "$@"
-  > }
   $ save_write() {  # which of the run's writes is the first to the save's temporary file
-  >   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-  >     strace -f -y -o trace.log -e trace=write "$FSL_BINARY" "$@" >/dev/null
-  >   grep -n '^[0-9]* *write(' trace.log | grep -m 1 '\.~fsl' | cut -d: -f1
-  >   rm -f trace.log; cp installed.cfg "$FSX_CFG"
-  >   cp installed.cfg "$cfgdir/scenery_CFG_Before_Lake.cfg"
+  >   temporary_write "$@"
+  >   cp installed.cfg "$FSX_CFG"; cp installed.cfg "$cfgdir/scenery_CFG_Before_Lake.cfg"
   > }
 
 A dry run finds which write puts the library's new text; the save's rename is the run's
