@@ -672,10 +672,6 @@ TEST_F(SceneryFoldersTest, RemovalKeepsTheBackupWhenTheSaveFails) {
   EXPECT_TRUE(platform::FileExists(backup));
 }
 
-}  // namespace
-
-namespace {
-
 // A removal earlier in a batch whose area a later command brought back keeps its backup.
 TEST_F(SceneryFoldersTest, ABackupWhoseAreaCameBackBeforeTheSaveStays) {
   MakeSceneryFolder("Addon Scenery\\Field");
