@@ -10,18 +10,6 @@ run.
   $ cfg '[General]' 'Title=FS' 'Description=FSX' 'Clean_on_Exit=TRUE' '' > "$FSX_CFG"
   $ printf '[Main]\r\nUseLastRun=1\r\n' > fslumara.ini
   $ cp "$FSX_CFG" before.cfg; cp fslumara.ini before.ini
-  $ hold() {
-  >   rm -f "$CRAMTMP/held" "$CRAMTMP/release"
-  >   python3 -c '
-  > import fcntl, os, sys, time
-  > fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o666)
-  > fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
-  > open(sys.argv[2] + "/held", "w").close()
-  > while not os.path.exists(sys.argv[2] + "/release"): time.sleep(0.01)
-  > ' "$FSX_CFG.lock" "$CRAMTMP" &
-  >   until [ -e "$CRAMTMP/held" ]; do sleep 0.01; done
-  > }
-  $ release() { touch "$CRAMTMP/release"; wait; }
   $ probe() {
   >   python3 -c '
   > import fcntl, os, sys
@@ -44,7 +32,7 @@ A run that finds the library locked says so in one line and waits. When the wait
 (60 seconds; FSLUMARA_LOCK_TIMEOUT sets another number of seconds), it ends with an error
 naming the library and has changed nothing, not even the settings file's LastRun.
 
-  $ hold
+  $ hold_lock
   $ FSLUMARA_LOCK_TIMEOUT=1 fslb -i 'C:\FSX\Lake' Lake -1
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
   Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. Another run kept it busy for 1 seconds (re)
@@ -55,7 +43,7 @@ A run that waits goes on as soon as the other one is done, and loads what that o
 
   $ "${run[@]}" -i 'C:\FSX\Lake' Lake -1 > waiting.out 2>&1 &
   $ until_output Waiting waiting.out
-  $ release
+  $ release_lock
   $ without_banner shown waiting.out
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
   $ grep -c '^Local=Lake' "$FSX_CFG"

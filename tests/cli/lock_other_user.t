@@ -39,15 +39,7 @@ file "wineserver": the user's server gets its own, root's is put back at the end
   >   as_user "$FSL_BINARY" "$@"
   > }
 
-  $ rm -f "$CRAMTMP/held" "$CRAMTMP/release"
-  $ python3 -c '
-  > import fcntl, os, sys, time
-  > fd = os.open(sys.argv[1], os.O_RDWR)
-  > fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
-  > open(sys.argv[2] + "/held", "w").close()
-  > while not os.path.exists(sys.argv[2] + "/release"): time.sleep(0.01)
-  > ' "$FSX_CFG.lock" "$CRAMTMP" &
-  $ until [ -e "$CRAMTMP/held" ]; do sleep 0.01; done
+  $ hold_lock
   $ FSLUMARA_LOCK_TIMEOUT=1 without_banner user -t 2
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
   Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))?\. Another run kept it busy for 1 seconds (re)
@@ -57,7 +49,7 @@ file "wineserver": the user's server gets its own, root's is put back at the end
 Once the other run is done, the user's next run takes the lock and saves; the lock file
 stays root's.
 
-  $ touch "$CRAMTMP/release"; wait
+  $ release_lock
   $ without_banner user -t 2 && grep -c 'Active=TRUE' "$FSX_CFG"
   2
   $ stat -c %U "$FSX_CFG.lock"

@@ -38,21 +38,13 @@ write it; the user's runs lock it all the same. Here a holder (a record lock, as
 takes it) stands for another run, and a run of the user finds the library busy.
 
   $ touch "$FSX_CFG.lock"
-  $ rm -f "$CRAMTMP/held" "$CRAMTMP/release"
-  $ python3 -c '
-  > import fcntl, os, sys, time
-  > fd = os.open(sys.argv[1], os.O_RDWR)
-  > fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
-  > open(sys.argv[2] + "/held", "w").close()
-  > while not os.path.exists(sys.argv[2] + "/release"): time.sleep(0.01)
-  > ' "$FSX_CFG.lock" "$CRAMTMP" &
-  $ until [ -e "$CRAMTMP/held" ]; do sleep 0.01; done
+  $ hold_lock
   $ cp "$FSX_CFG" before.cfg
   $ FSLUMARA_LOCK_TIMEOUT=1 userb -t 2
    Waiting for another run to finish with C:\ProgramData\Microsoft\FSX\scenery.cfg...
   Exception EFOpenError: Cannot open file "C:\\ProgramData\\Microsoft\\FSX\\scenery\.cfg"( \(/.*/drive_c/ProgramData/Microsoft/FSX/scenery\.cfg\))\. Another run kept it busy for 1 seconds (re)
   [1]
-  $ touch "$CRAMTMP/release"; wait
+  $ release_lock
   $ cmp before.cfg "$FSX_CFG"
 
 Two runs of the user keep each other out on that lock file too: a batch file waiting at

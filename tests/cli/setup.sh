@@ -71,6 +71,24 @@ without_banner() {
 }
 _fsl_banner="^ Orvik's FS Tessaro INSTALLER VERSION V[0-9]+\\.[0-9]+ - \\(c\\) [0-9]{4} The fslumara developers\$"
 
+# hold_lock: another run, as far as the program can tell: a record lock on the first byte
+# of the library's lock file, as a run takes it, held in the background until release_lock.
+hold_lock() {
+  rm -f "$CRAMTMP/held" "$CRAMTMP/release"
+  python3 -c '
+import fcntl, os, sys, time
+fd = os.open(sys.argv[1], os.O_RDWR | os.O_CREAT, 0o666)
+fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0)
+open(sys.argv[2] + "/held", "w").close()
+while not os.path.exists(sys.argv[2] + "/release"): time.sleep(0.01)
+' "$FSX_CFG.lock" "$CRAMTMP" &
+  until [ -e "$CRAMTMP/held" ]; do sleep 0.01; done
+}
+release_lock() {
+  touch "$CRAMTMP/release"
+  wait
+}
+
 # Fault injection for the native build (strace; a sanitizer build's leak check cannot run
 # under it). full CALL N WORDS...: runs the program with its Nth CALL failing with ENOSPC.
 full() {
