@@ -31,13 +31,8 @@ std::string TFsTessaro::AreaSectionName(int32_t area_number) {
 
 bool TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
   if (mode != 0 && mode != 1) return false;
-  // Closing a gap lowers only numbers above |layer|, which cannot pass the range; opening
-  // one must not push the highest number past it.
-  if (mode == 1) {
-    for (int i = 0; i < FSections.Count(); ++i) {
-      if (IsArea(i) && Layer(i)->FLayer >= layer && Layer(i)->FLayer == INT32_MAX) return false;
-    }
-  }
+  // Closing a gap lowers only numbers above |layer|, which cannot pass the range.
+  if (mode == 1 && !CanOpenGapAt(layer)) return false;
   for (int i = 0; i < FSections.Count(); ++i) {
     if (!IsArea(i)) continue;
     TFSScnLayer* area = Layer(i);
@@ -46,6 +41,13 @@ bool TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
     } else if (mode == 1 && area->FLayer >= layer) {
       ++area->FLayer;
     }
+  }
+  return true;
+}
+
+bool TFsTessaro::CanOpenGapAt(int64_t layer) const {
+  for (int i = 0; i < FSections.Count(); ++i) {
+    if (IsArea(i) && Layer(i)->FLayer >= layer && Layer(i)->FLayer == INT32_MAX) return false;
   }
   return true;
 }

@@ -23,6 +23,8 @@ class TFsTessaro : public TFSLumara {
   // Mode 0 closes a gap above |layer|, mode 1 opens one at |layer|. False, and nothing
   // changes, when a layer number would pass the 32-bit range.
   bool ShiftLayerNumbers(int mode, int32_t layer);
+  // Whether opening a gap at |layer| keeps every layer number within the 32-bit range.
+  bool CanOpenGapAt(int64_t layer) const;
   // The area whose folder is |folded| (a FoldedPath without trailing delimiter), however
   // its stored folder is spelt; -1 for none.
   int IndexOfFolder(const std::string& folded) const;

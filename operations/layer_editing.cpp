@@ -176,12 +176,10 @@ bool TFsTessaro::PlanInsertion(const std::string& path, const std::string& title
     Say(kMsgNoLayerNumber, IntToStr(number), title);
     return false;
   }
-  for (int i = 0; i < FSections.Count(); ++i) {
-    if (IsArea(i) && Layer(i)->FLayer >= number && Layer(i)->FLayer == INT32_MAX) {
-      Say(kMsgNoLayerNumber,
-          IntToStr(number) + " (the areas above would pass " + IntToStr(INT32_MAX) + ")", title);
-      return false;
-    }
+  if (!CanOpenGapAt(number)) {
+    Say(kMsgNoLayerNumber,
+        IntToStr(number) + " (the areas above would pass " + IntToStr(INT32_MAX) + ")", title);
+    return false;
   }
   plan->number = static_cast<int32_t>(number);
   return true;

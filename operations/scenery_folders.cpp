@@ -86,9 +86,8 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   }
   // A file where the folder should be: no copy could go there.
   std::string error;
-  if (platform::QueryPath(search.FTargetRoot, &error) == platform::PathKind::kFile ||
-      platform::QueryPath(ExcludeTrailingDelimiter(search.FTargetRoot), &error) ==
-          platform::PathKind::kFile) {
+  if (platform::QueryPath(ExcludeTrailingDelimiter(search.FTargetRoot), &error) ==
+      platform::PathKind::kFile) {
     FSink->WriteMsg(kMsgText, FSink->FormatMsg(kMsgDestinationIsFile, Shown(search.FTargetRoot)));
     return false;
   }

@@ -75,6 +75,13 @@ class SceneryFoldersTest : public testing::Test {
     MakeFolder(sim + relative + "\\scenery");
   }
 
+  // Field inserted with its backup and saved, as an installer leaves it.
+  void InstallField() {
+    MakeSceneryFolder("Addon Scenery\\Field");
+    ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
+    lib.SaveToFile(std::string());
+  }
+
   // The names in the folder of scenery.cfg.
   std::vector<std::string> CfgFolderNames() {
     std::vector<platform::DirEntry> entries;
@@ -653,9 +660,7 @@ TEST_F(SceneryFoldersTest, RemovingATitleWithOnlyItsBackupLeftDeletesTheBackup) 
 // The backup is the restore point until the library without the area is on disk: when the
 // save fails, both stay.
 TEST_F(SceneryFoldersTest, RemovalKeepsTheBackupWhenTheSaveFails) {
-  MakeSceneryFolder("Addon Scenery\\Field");
-  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
-  lib.SaveToFile(std::string());
+  ASSERT_NO_FATAL_FAILURE(InstallField());
   const std::string backup = lib.BackupFileName("Field");
   const std::string saved = ReadBytes(lib.FCfgFileName);
 
@@ -674,9 +679,7 @@ TEST_F(SceneryFoldersTest, RemovalKeepsTheBackupWhenTheSaveFails) {
 
 // A removal earlier in a batch whose area a later command brought back keeps its backup.
 TEST_F(SceneryFoldersTest, ABackupWhoseAreaCameBackBeforeTheSaveStays) {
-  MakeSceneryFolder("Addon Scenery\\Field");
-  ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
-  lib.SaveToFile(std::string());
+  ASSERT_NO_FATAL_FAILURE(InstallField());
   const std::string backup = lib.BackupFileName("Field");
   const std::string saved = ReadBytes(lib.FCfgFileName);
 
