@@ -48,9 +48,12 @@ std::string DeletionRefusal(const std::string& folder, const std::string& sim_fo
 }
 
 // Ends the command as an error of the system when |search| left files it could not handle,
-// so that no installer takes a half-copied or half-removed folder for done.
-void ThrowIfNotHandled(const TFSCfgFileOpSearch& search, const TMessageSink& sink) {
+// so that no installer takes a half-copied or half-removed folder for done. Dots that came
+// after the last file's line (a helper thread's, or files handled after it) get their line
+// end first, so that the report starts a line of its own.
+void ThrowIfNotHandled(const TFSCfgFileOpSearch& search, TMessageSink& sink) {
   if (search.Failures() == 0) return;
+  if (search.DotsOnLine()) sink.WriteEmptyLine();
   throw EFileOperationError(sink.FormatMsg(kMsgFilesNotHandled, std::to_string(search.Failures()),
                                            search.FirstFailure()));
 }
@@ -109,8 +112,7 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   search.FCopyMode = mode;
   search.SetFileMasks("*.*");
   search.WalkFolder(search.FSourceRoot);
-  // The line of dots ends; a line that a file not copied has ended already is not doubled.
-  if (search.DotsOnLine() || search.Failures() == 0) FSink->WriteEmptyLine();
+  if (search.Failures() == 0) FSink->WriteEmptyLine();  // the line of dots ends
   ThrowIfNotHandled(search, *FSink);
   return true;
 }

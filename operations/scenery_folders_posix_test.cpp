@@ -87,8 +87,13 @@ TEST_F(SceneryFoldersPosixTest, RemoveKeepsAReadOnlyFileAndTheFoldersAboveIt) {
   // The read-only file is kept, and named: the run ends as after an error of the system.
   EXPECT_THROW(lib.RemoveSceneryFiles(1), EFileOperationError);
 
-  // The line of dots ends before the file's line.
-  EXPECT_EQ(prog.Take(), "...\n");
+  // Every file handled has its dot. The helper threads' dots and the file's line come in
+  // the order the threads take, but the line of dots is ended before the run's report.
+  std::string output = prog.Take();
+  ASSERT_FALSE(output.empty());
+  EXPECT_EQ(output.back(), '\n') << output;
+  std::erase(output, '\n');
+  EXPECT_EQ(output, "...");
   EXPECT_EQ(prog.errors, "<" + std::to_string(kMsgNotDeleted) + ":" + gone +
                              "locked\\deeper\\ro.bgl:>: The file is read-only\n");
   EXPECT_TRUE(platform::FileExists(gone + "locked\\deeper\\ro.bgl"));
@@ -124,7 +129,11 @@ TEST_F(SceneryFoldersPosixTest, RemoveOfAWideTreeKeepsEveryRuleAndCountsEveryFil
   // Every file but the read-only one, one dot each; that one is named, once, from
   // whichever helper met it.
   std::string dots = prog.Take();
-  EXPECT_EQ(std::count(dots.begin(), dots.end(), '\n'), 1);  // before the file's line
+  // A line end before the file's line, and one after the dots that followed it, if any: the
+  // report starts a line of its own.
+  ASSERT_FALSE(dots.empty());
+  EXPECT_EQ(dots.back(), '\n');
+  EXPECT_LE(std::count(dots.begin(), dots.end(), '\n'), 2);
   std::erase(dots, '\n');
   EXPECT_EQ(dots, std::string(files - 1, '.'));
   EXPECT_EQ(prog.errors, "<" + std::to_string(kMsgNotDeleted) + ":" + gone +
