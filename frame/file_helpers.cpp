@@ -7,14 +7,9 @@
 #include "frame/file_name_text.h"
 #include "platform/windows_path.h"
 
-void FileWriteStr(platform::File& file, const std::string& text) {
-  if (!text.empty()) file.Write(text.data(), static_cast<int64_t>(text.size()));
-}
+namespace {
 
-void FileWriteLine(platform::File& file, const std::string& text) {
-  FileWriteStr(file, text + "\r\n");
-}
-
+// False at the end of the file; a read error throws EFOpenError naming the file.
 bool FileReadByte(platform::File& file, char* byte) {
   const int64_t got = file.Read(byte, 1);
   // A read error is never the end of the file: what follows would be lost unnoticed.
@@ -22,6 +17,8 @@ bool FileReadByte(platform::File& file, char* byte) {
     throw EFOpenError("Cannot read file " + QuotedFileName(file.Name()) + ". " + file.ErrorText());
   return got == 1;
 }
+
+}  // namespace
 
 bool FileReadLine(platform::File& file, std::string* text) {
   text->clear();
@@ -57,21 +54,6 @@ TDateTime FileTimeToDateTime(platform::FileTime utc) {
   return days >= 0 ? days + time : days - time;
 }
 
-TDateTime GetFileDateTime(const std::string& path, int kind) {
-  if (kind < ftCreation || kind > ftLastAccess) return 0;
-  std::vector<platform::DirEntry> entries;
-  if (!platform::FindFiles(path, &entries) || entries.empty()) return 0;
-  const platform::DirEntry& e = entries.front();
-  switch (kind) {
-    case ftCreation:
-      return FileTimeToDateTime(e.creation);
-    case ftLastWrite:
-      return FileTimeToDateTime(e.last_write);
-    default:
-      return FileTimeToDateTime(e.last_access);
-  }
-}
-
 double DateDiff(TDateTime a, TDateTime b) { return a - b; }
 
 bool FileCopy(const std::string& source, const std::string& target, bool fail_if_exists) {
@@ -82,11 +64,4 @@ bool IsRelativePath(const std::string& path) {
   if (path.empty()) return true;
   // Only "\\" roots a path here: "/x" has always been read as a folder name's relative path.
   return !(path[0] == '\\' || windows_path::HasDrive(path));
-}
-
-std::string NextFreeFileName(const std::string& base, int first) {
-  for (int n = first;; ++n) {
-    std::string name = base + "." + std::to_string(n);
-    if (!platform::FileExists(name)) return name;
-  }
 }

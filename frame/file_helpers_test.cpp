@@ -88,16 +88,8 @@ TEST(FileHelpersTest, ReadErrorIsAnErrorNamingTheFileNeverTheEnd) {
     }
   }
   TMemoryFile file("", 0);
-  char byte;
-  EXPECT_THROW(FileReadByte(file, &byte), EFOpenError);
-}
-
-TEST(FileHelpersTest, FileWriteLineEndsWithCrLf) {
-  TMemoryFile file("");
-  FileWriteStr(file, "a");
-  FileWriteLine(file, "bc");
-  FileWriteLine(file, "");
-  EXPECT_EQ(file.written, "abc\r\n\r\n");
+  std::string line;
+  EXPECT_THROW(FileReadLine(file, &line), EFOpenError);
 }
 
 TEST(FileHelpersTest, IsRelativePath) {
@@ -120,20 +112,6 @@ TEST(FileHelpersTest, IsRelativePath) {
   for (const auto& c : cases) EXPECT_EQ(IsRelativePath(c.path), c.relative) << c.path;
 }
 
-TEST(FileHelpersTest, NextFreeFileNameTakesTheFirstGapAmongFiles) {
-  TTempWorkingFolder folder;
-  const std::string base = folder.WinPath("scenery.cfg");
-  EXPECT_EQ(NextFreeFileName(base, 0), base + ".0");
-  folder.WriteFile("scenery.cfg.0", "x");
-  folder.WriteFile("scenery.cfg.2", "x");
-  EXPECT_EQ(NextFreeFileName(base, 0), base + ".1");
-  EXPECT_EQ(NextFreeFileName(base, 2), base + ".3");
-  EXPECT_EQ(NextFreeFileName(base, 7), base + ".7");
-  // A folder of that name is no backup file.
-  std::filesystem::create_directory(folder.HostPath("scenery.cfg.1"));
-  EXPECT_EQ(NextFreeFileName(base, 0), base + ".1");
-}
-
 // 1 January 2000, 00:00 UTC, as a file-system stamp; day 36526 of the date-time count.
 const platform::FileTime kStamp2000 = 125911584000000000LL;
 const platform::FileTime kTicksPerHour = 36000000000LL;
@@ -145,19 +123,6 @@ TEST(FileHelpersTest, FileTimeToDateTimeCountsLocalDaysFrom1899) {
   EXPECT_DOUBLE_EQ(FileTimeToDateTime(local2000), 36526.0);
   EXPECT_DOUBLE_EQ(FileTimeToDateTime(local2000 + 18 * kTicksPerHour), 36526.75);
   EXPECT_GT(DateDiff(FileTimeToDateTime(local2000 + 1), FileTimeToDateTime(local2000 - 1)), 0);
-}
-
-TEST(FileHelpersTest, GetFileDateTimeByKind) {
-  TTempWorkingFolder folder;
-  folder.WriteFile("a.bgl", "x");
-  const std::string file = folder.WinPath("a.bgl");
-  ASSERT_TRUE(platform::SetLastWriteTime(file, kStamp2000));
-  EXPECT_DOUBLE_EQ(GetFileDateTime(file, ftLastWrite), FileTimeToDateTime(kStamp2000));
-  EXPECT_DOUBLE_EQ(GetFileDateTime(folder.WinPath("*.bgl"), ftLastWrite),
-                   FileTimeToDateTime(kStamp2000));
-  EXPECT_EQ(GetFileDateTime(file, 3), 0);
-  EXPECT_EQ(GetFileDateTime(file, -1), 0);
-  EXPECT_EQ(GetFileDateTime(folder.WinPath("missing.bgl"), ftLastWrite), 0);
 }
 
 TEST(FileHelpersTest, FileCopyHonoursFailIfExists) {

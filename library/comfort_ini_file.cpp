@@ -176,6 +176,36 @@ std::string_view PrepareText(const std::string& text, bool convert_utf8, std::st
   return all;
 }
 
+// A "[name]" header opens a section; text after its "]" is a comment. False when |line|
+// is no header.
+template <class Sink>
+bool ParseHeader(std::string_view line, Sink& sink) {
+  if (line[0] != '[') return false;
+  const size_t close = line.find(']');
+  if (close == npos || close < 2) return false;
+  sink.Section(line.substr(1, close - 1));
+  std::string_view after = TrimView(line.substr(close + 1));
+  if (!after.empty()) sink.Comment(after);
+  return true;
+}
+
+// A key line, with the comment after its value cut off; |begin| is where the trimmed
+// |line| starts in |all|.
+template <class Sink>
+void ParseKeyLine(std::string_view all, const TLine& scan, size_t begin, std::string_view line,
+                  Sink& sink) {
+  size_t equal = scan.equal - begin;
+  const size_t comment = CommentStart(all, scan, begin);
+  std::string_view comment_text;
+  if (comment != npos) {
+    const size_t cut = comment - begin;
+    comment_text = line.substr(cut);
+    line = line.substr(0, cut);
+    if (equal >= cut) equal = npos;
+  }
+  sink.Key(line, SplitKeyLine(line, equal), comment_text);
+}
+
 // The one parser of both readers: hands |sink| each section header, comment line and key
 // line, as views into |all|.
 template <class Sink>
@@ -187,44 +217,21 @@ void ParseText(std::string_view all, Sink& sink) {
     std::string_view raw = all.substr(scan.begin, scan.end - scan.begin);
     const std::string_view left = TrimLeftView(raw);
     const size_t begin = scan.end - left.size();  // where the trimmed line starts
-    std::string_view line = TrimRightView(left);
+    const std::string_view line = TrimRightView(left);
     if (line.empty()) continue;
-
-    if (line[0] == '[') {
-      size_t close = line.find(']');
-      if (close != npos && close >= 2) {
-        sink.Section(line.substr(1, close - 1));
-        in_section = true;
-        std::string_view after = TrimView(line.substr(close + 1));
-        if (!after.empty()) sink.Comment(after);
-        continue;
-      }
-    }
-
-    if (!in_section) {
+    if (ParseHeader(line, sink)) {
+      in_section = true;
+    } else if (!in_section) {
       // Text before the first header opens a nameless section; its first line is kept
       // whole, even when it looks like a key.
       sink.Section(std::string_view());
       in_section = true;
       sink.Comment(line);
-      continue;
-    }
-
-    if (scan.equal == npos) {
+    } else if (scan.equal == npos) {
       sink.Comment(line);
-      continue;
+    } else {
+      ParseKeyLine(all, scan, begin, line, sink);
     }
-
-    size_t equal = scan.equal - begin;
-    const size_t comment = CommentStart(all, scan, begin);
-    std::string_view comment_text;
-    if (comment != npos) {
-      const size_t cut = comment - begin;
-      comment_text = line.substr(cut);
-      line = line.substr(0, cut);
-      if (equal >= cut) equal = npos;
-    }
-    sink.Key(line, SplitKeyLine(line, equal), comment_text);
   }
 }
 
@@ -326,9 +333,6 @@ void TComfortINIFile::LoadFromText(const std::string& text) {
     }
   } sink{*this};
   ParseText(all, sink);
-
-  AfterLoadFirst();
-  AfterLoadLast();
 }
 
 std::string TComfortINIFile::SectionName(int index) const {
@@ -361,10 +365,6 @@ void TComfortINIFile::ReadValues(int section, const std::string_view* keys, int 
     // The first entry of a key counts.
     MatchKey(entry.substr(0, eq), entry.substr(eq + 1), keys, count, &wanted, values);
   }
-}
-
-void TComfortINIFile::AppendValue(int section, const std::string& key, const std::string& value) {
-  KeyList(section).Add(key + "=" + value);
 }
 
 bool TComfortINIFile::HasDuplicateSections() const {

@@ -4,7 +4,7 @@
 // Two readers share one parser. The library (TFSLumara::LoadFromFile and LoadFromText)
 // loads through TComfortINIValues, which keeps only what the load looks up; the file's
 // bytes come from TComfortINIFile::ReadWholeText. TComfortINIFile itself, with key lists,
-// comments and its hooks, is the reader's full interface and loads no library.
+// comments, is the reader's full interface and loads no library.
 #pragma once
 
 #include <string>
@@ -18,18 +18,14 @@ class TComfortINIFile {
   // Loads |file_name| when it exists; a missing file gives no sections. A file that exists
   // but cannot be read throws EFOpenError. An empty name loads nothing (for LoadFromText).
   TComfortINIFile(const std::string& file_name, bool convert_utf8);
-  virtual ~TComfortINIFile();
+  ~TComfortINIFile();
   TComfortINIFile(const TComfortINIFile&) = delete;
   TComfortINIFile& operator=(const TComfortINIFile&) = delete;
 
-  virtual bool FileAvailable(const std::string& file_name);
-  virtual void Clear();
-  virtual void ClearComments();
-  virtual void ClearSection(int index);
-  virtual void AfterLoadFirst() {}
-  virtual void SpareHookA() {}
-  virtual void AfterLoadLast() {}
-  virtual void SpareHookB() {}
+  bool FileAvailable(const std::string& file_name);
+  void Clear();
+  void ClearComments();
+  void ClearSection(int index);
 
   void Load();
   // The content of |file_name|; throws EFOpenError when it cannot be read.
@@ -47,9 +43,6 @@ class TComfortINIFile {
   // section's entries.
   void ReadValues(int section, const std::string_view* keys, int count,
                   std::string_view* values) const;
-  // Adds Key=Value at the section's end, also when the key is there. Kept as part of the
-  // engine's interface: the load itself reads missing keys as their defaults instead.
-  void AppendValue(int section, const std::string& key, const std::string& value);
   bool HasDuplicateSections() const;
 
   // Normalises a key line in place; returns the 1-based position of "=", 0 when none.

@@ -289,14 +289,6 @@ TEST(ComfortIniSections, RepeatedNamesAnywhereCountButNotThoseDifferingInCase) {
   }
 }
 
-TEST_F(ComfortIniLookup, AppendValueAddsAtTheEndWithoutReplacing) {
-  ini_.AppendValue(1, "Local", "b");
-  ini_.AppendValue(2, "GroupNum", "-1");
-  EXPECT_EQ(ini_.ReadValue(1, "Local"), "a");
-  EXPECT_EQ(ini_.KeyList(1).Strings(ini_.KeyList(1).Count() - 1), "Local=b");
-  EXPECT_EQ(ini_.ReadValue(2, "GroupNum"), "-1");
-}
-
 TEST_F(ComfortIniLookup, ClearingCommentsSectionsAndAll) {
   ini_.ClearComments();
   EXPECT_EQ(ini_.KeyList(0).Count(), 4);

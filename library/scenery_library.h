@@ -37,7 +37,6 @@ class TFSLumara : public TObject {
   void SortAreas();
   void ComputeMaxAreaNumber();
   void SortSections();
-  bool WriteSectionSkeleton(const std::string& file_name, const TStringList& sections);
   // The scenery.cfg text of the sections in their current order (SaveToFile writes them
   // in the order SortSections gives).
   std::string BuildText() const;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "frame/exceptions.h"
-#include "frame/file_helpers.h"
 #include "frame/file_name_text.h"
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
@@ -46,6 +45,26 @@ void AppendNumber(std::string& out, std::string_view key, int32_t value) {
   AppendRaw(out, key, std::string_view(digits, end - digits));
 }
 
+void AppendGeneral(std::string& out, const TFSScnLayer& layer) {
+  AppendText(out, "Title", layer.FTitle);
+  AppendText(out, "Description", layer.FRemote);
+  AppendRaw(out, "Clean_on_Exit", FlagText(layer.FActive));
+}
+
+// Every area gets its folder, layer and flags, whatever their values: without the flags
+// the file could not be loaded again.
+void AppendArea(std::string& out, const TFSScnLayer& layer) {
+  AppendText(out, "Title", layer.FTitle);
+  if (layer.FLocal == "Scenery\\World") AppendRaw(out, "Texture_ID", "1");
+  AppendText(out, "Local", layer.FLocal);
+  AppendNumber(out, "Layer", layer.FLayer);
+  AppendRaw(out, "Active", FlagText(layer.FActive));
+  AppendRaw(out, "Required", FlagText(layer.FRequired));
+  if (!layer.FRemote.empty()) AppendText(out, "Remote", layer.FRemote);
+  if (!layer.FExclude.empty()) AppendText(out, "Exclude", layer.FExclude);
+  if (layer.FGroupNum != -1) AppendNumber(out, "GroupNum", layer.FGroupNum);
+}
+
 }  // namespace
 
 std::vector<int> TFSLumara::NameOrder() const {
@@ -76,19 +95,6 @@ void TFSLumara::SortSections() {
   FSections.CustomSort([&rank](const TStringList&, int a, int b) { return rank[a] - rank[b]; });
 }
 
-bool TFSLumara::WriteSectionSkeleton(const std::string& file_name, const TStringList& sections) {
-  if (sections.Count() == 0 || platform::FileExists(file_name)) return false;
-  std::string error;
-  std::unique_ptr<platform::File> file = platform::CreateNewFile(file_name, &error);
-  if (!file) return false;
-  const int last = sections.Count() - 1;
-  for (int i = 0; i <= last; ++i) {
-    FileWriteLine(*file, "[" + sections.Strings(i) + "]");
-    if (i < last) FileWriteLine(*file, std::string());
-  }
-  return true;
-}
-
 std::string TFSLumara::BuildText() const {
   std::vector<int> order(FSections.Count());
   for (int i = 0; i < FSections.Count(); ++i) order[i] = i;
@@ -107,24 +113,10 @@ std::string TFSLumara::BuildText(const std::vector<int>& order) const {
     out += name;
     out += "]\r\n";
     const TFSScnLayer* layer = Layer(i);
-    if (layer != nullptr) {
-      if (SameText(name, "General")) {
-        AppendText(out, "Title", layer->FTitle);
-        AppendText(out, "Description", layer->FRemote);
-        AppendRaw(out, "Clean_on_Exit", FlagText(layer->FActive));
-      } else {
-        // Every area gets its folder, layer and flags, whatever their values: without the
-        // flags the file could not be loaded again.
-        AppendText(out, "Title", layer->FTitle);
-        if (layer->FLocal == "Scenery\\World") AppendRaw(out, "Texture_ID", "1");
-        AppendText(out, "Local", layer->FLocal);
-        AppendNumber(out, "Layer", layer->FLayer);
-        AppendRaw(out, "Active", FlagText(layer->FActive));
-        AppendRaw(out, "Required", FlagText(layer->FRequired));
-        if (!layer->FRemote.empty()) AppendText(out, "Remote", layer->FRemote);
-        if (!layer->FExclude.empty()) AppendText(out, "Exclude", layer->FExclude);
-        if (layer->FGroupNum != -1) AppendNumber(out, "GroupNum", layer->FGroupNum);
-      }
+    if (layer != nullptr && SameText(name, "General")) {
+      AppendGeneral(out, *layer);
+    } else if (layer != nullptr) {
+      AppendArea(out, *layer);
     }
     out += "\r\n";
   }

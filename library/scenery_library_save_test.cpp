@@ -275,21 +275,4 @@ TEST_F(ScenerySave, SortSectionsPutsGeneralFirstAndTheRestByName) {
             (std::vector<std::string>{"gENERAL", "Area.001", "Area.002", "area.010", "Foo"}));
 }
 
-TEST_F(ScenerySave, SectionSkeleton) {
-  TStringList names;
-  names.Add("General");
-  names.Add("Area.001");
-  EXPECT_TRUE(doc_.WriteSectionSkeleton(tmp_.WinPath("skel.cfg"), names));
-  EXPECT_EQ(ReadBytes(tmp_.WinPath("skel.cfg")), "[General]\r\n\r\n[Area.001]\r\n");
-
-  WriteIn(tmp_, "old.cfg", "keep");
-  EXPECT_FALSE(doc_.WriteSectionSkeleton(tmp_.WinPath("old.cfg"), names));
-  EXPECT_EQ(ReadBytes(tmp_.WinPath("old.cfg")), "keep");
-
-  TStringList none;
-  EXPECT_FALSE(doc_.WriteSectionSkeleton(tmp_.WinPath("none.cfg"), none));
-  EXPECT_FALSE(doc_.WriteSectionSkeleton(tmp_.WinPath("no\\such.cfg"), names));
-  EXPECT_EQ(ReadBytes(tmp_.WinPath("none.cfg")), "<unreadable>");
-}
-
 }  // namespace

@@ -22,8 +22,9 @@ std::string ResolvedFolder(const std::string& path) {
     if (platform::FinalFolderPath(full.substr(0, end), &final_path))
       return IncludeTrailingDelimiter(final_path) + full.substr(end);
     if (IsDriveRoot(full.substr(0, end))) return full;
-    const size_t last = full.find_last_of('\\', end - 2);
-    if (last == std::string::npos) return full;
-    end = last + 1;
+    const size_t parent_end =
+        windows_path::FolderPartEnd(std::string_view(full).substr(0, end - 1));
+    if (parent_end == 0) return full;
+    end = parent_end;
   }
 }

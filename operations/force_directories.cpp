@@ -2,6 +2,7 @@
 
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
+#include "platform/windows_path.h"
 
 bool ForceDirectories(const std::string& path) {
   if (path.empty()) return false;
@@ -9,8 +10,9 @@ bool ForceDirectories(const std::string& path) {
   const std::string dir = ExcludeTrailingDelimiter(path);
   if (dir.empty()) return false;
   // Every call gets a shorter path, so the recursion ends at the first existing folder.
-  const size_t last = dir.find_last_of("\\/");
-  if (last != std::string::npos && !ForceDirectories(dir.substr(0, last + 1))) return false;
+  const size_t parent_end = windows_path::FolderPartEnd(dir);
+  if (parent_end > 0 && parent_end < dir.size() && !ForceDirectories(dir.substr(0, parent_end)))
+    return false;
   // Someone else may have made it in the meantime.
   return platform::CreateDirectory(dir) || platform::DirectoryExists(dir);
 }

@@ -19,6 +19,9 @@ TEST(ForceDirectoriesTest, CreatesEveryMissingParent) {
   WriteFile(tmp.Path() + "file", "");
   EXPECT_FALSE(ForceDirectories(tmp.Path() + "file\\sub"));
   EXPECT_FALSE(ForceDirectories(""));
+  // A drive that is not there ends the climb at its root, bare or not.
+  EXPECT_FALSE(ForceDirectories("Q:\\nowhere\\deeper"));
+  EXPECT_FALSE(ForceDirectories("Q:nowhere"));
 }
 
 }  // namespace

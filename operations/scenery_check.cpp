@@ -9,6 +9,32 @@
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
+namespace {
+
+// What is wrong with |area| (its folder completed by |sim_folder| when relative), as the
+// end of its report line; empty when nothing is. |unknown| when its folder could not be
+// looked at.
+std::string AreaProblem(const TFSScnLayer& area, const std::string& sim_folder, bool repair,
+                        TMessageSink& sink, bool* unknown) {
+  *unknown = false;
+  if (area.FLayer < 1) return " - negative layer!";
+  std::string folder = area.FLocal;
+  if (IsRelativePath(folder)) folder.insert(0, sim_folder);
+  std::string error;
+  const platform::PathKind kind =
+      platform::QueryPath(IncludeTrailingDelimiter(folder) + "scenery", &error);
+  if (kind == platform::PathKind::kUnknown) {
+    // A folder the system cannot look at may well be there: its area is reported with
+    // the system's reason and never removed, and the check goes on.
+    *unknown = true;
+    return sink.FormatMsg(repair ? kMsgCheckUnknownKept : kMsgCheckUnknown, error);
+  }
+  if (kind != platform::PathKind::kDirectory) return " - path not found!";
+  return std::string();
+}
+
+}  // namespace
+
 void TFsTessaro::CheckSceneryCfg(bool repair) {
   if (FLoadWarnings != 0) FSink->WriteMsg(kMsgLoadWarnings);
 
@@ -22,25 +48,8 @@ void TFsTessaro::CheckSceneryCfg(bool repair) {
       continue;
     }
     const TFSScnLayer* area = Layer(index);
-    std::string folder = area->FLocal;
-    if (IsRelativePath(folder)) folder.insert(0, FSimFolder);
-    std::string note;
     bool unknown = false;
-    if (area->FLayer < 1) {
-      note = " - negative layer!";
-    } else {
-      std::string error;
-      const platform::PathKind kind =
-          platform::QueryPath(IncludeTrailingDelimiter(folder) + "scenery", &error);
-      if (kind == platform::PathKind::kUnknown) {
-        // A folder the system cannot look at may well be there: its area is reported with
-        // the system's reason and never removed, and the check goes on.
-        unknown = true;
-        note = FSink->FormatMsg(repair ? kMsgCheckUnknownKept : kMsgCheckUnknown, error);
-      } else if (kind != platform::PathKind::kDirectory) {
-        note = " - path not found!";
-      }
-    }
+    const std::string note = AreaProblem(*area, FSimFolder, repair, *FSink, &unknown);
     if (note.empty()) {
       FSink->WriteMsgPart(kMsgDot);
       dots_pending = true;

@@ -107,6 +107,19 @@ std::string AbsolutePath(const std::string& current, const std::string& path) {
   return current + "\\" + path;
 }
 
+// The names of |path| from |begin| on, split at "/", and where each one ends.
+void SplitNames(std::string_view path, size_t begin, std::vector<std::string_view>* names,
+                std::vector<size_t>* ends) {
+  for (size_t i = begin;;) {
+    size_t end = path.find('/', i);
+    if (end == std::string_view::npos) end = path.size();
+    names->push_back(path.substr(i, end - i));
+    ends->push_back(end);
+    if (end == path.size()) return;
+    i = end + 1;
+  }
+}
+
 // The prefix UseWinePrefix() chose; empty when none.
 std::string& ChosenPrefix() {
   static std::string prefix;
@@ -274,14 +287,7 @@ bool HostName::Find() {
   const std::string written = name_;
   std::vector<std::string_view> utf8;
   std::vector<size_t> ends{root_.size()};
-  for (size_t i = root_.back() == '/' ? root_.size() : root_.size() + 1;;) {
-    size_t end = written.find('/', i);
-    if (end == std::string::npos) end = written.size();
-    utf8.push_back(std::string_view(written).substr(i, end - i));
-    ends.push_back(end);
-    if (end == written.size()) break;
-    i = end + 1;
-  }
+  SplitNames(written, root_.back() == '/' ? root_.size() : root_.size() + 1, &utf8, &ends);
   // The deepest folder that exists as written: for a new name, its parent.
   size_t level = names_.size() - 1;
   std::string folder;

@@ -41,77 +41,62 @@ void Utf16ToAnsi(std::u16string_view text, bool upper, std::string* out) {
   }
 }
 
+namespace {
+
+// The character that the letter of "\a", "\b", "\e", "\f", "\n", "\r", "\t" or "\v" stands
+// for; 0 for any other.
+char16_t LetterEscape(char c) {
+  constexpr std::string_view kLetters = "abefnrtv";
+  constexpr char16_t kCharacters[] = {u'\a', u'\b', u'\x1B', u'\f', u'\n', u'\r', u'\t', u'\v'};
+  const size_t at = kLetters.find(c);
+  return at == std::string_view::npos ? 0 : kCharacters[at];
+}
+
+// Reads the escape whose character |c| follows a backslash; |pos| is just after |c|.
+// Returns the position after the escape.
+size_t ParseEscape(std::string_view line, size_t pos, char c, std::u16string* out) {
+  if (const char16_t letter = LetterEscape(c); letter != 0) {
+    out->push_back(letter);
+  } else if (c == 'x') {  // up to four hex digits: one UTF-16 unit
+    int value = 0, digits = 0;
+    while (digits < 4 && pos < line.size() && HexDigit(line[pos]) >= 0) {
+      value = value * 16 + HexDigit(line[pos++]);
+      ++digits;
+    }
+    out->push_back(digits == 0 ? u'x' : static_cast<char16_t>(value));
+  } else if (c >= '0' && c <= '7') {  // up to three octal digits
+    int value = c - '0';
+    for (int digits = 1; digits < 3 && pos < line.size() && line[pos] >= '0' && line[pos] <= '7';
+         ++digits) {
+      value = value * 8 + (line[pos++] - '0');
+    }
+    out->push_back(static_cast<char16_t>(value));
+  } else {  // \\, \" and any other character stand for themselves
+    out->push_back(static_cast<unsigned char>(c));
+  }
+  return pos;
+}
+
+}  // namespace
+
 // Reads a text in Wine's escaped form from |line|[pos] up to the unescaped |end| character.
 // Returns the position after |end|, or kNoPosition when the line ends first.
 size_t ParseEscaped(std::string_view line, size_t pos, char end, std::u16string* out) {
   out->clear();
   while (pos < line.size() && line[pos] != end) {
-    if (line[pos] != '\\') {
-      char32_t c;
-      const size_t length = posix::DecodeUtf8(line, pos, &c);
-      if (length == 0) {  // not UTF-8: the byte stands for itself
-        out->push_back(static_cast<unsigned char>(line[pos++]));
-      } else {
-        AppendUtf16(c, out);
-        pos += length;
-      }
+    if (line[pos] == '\\') {
+      if (++pos >= line.size()) return kNoPosition;
+      const char c = line[pos++];
+      pos = ParseEscape(line, pos, c, out);
       continue;
     }
-    if (++pos >= line.size()) return kNoPosition;
-    const char c = line[pos++];
-    switch (c) {
-      case 'a':
-        out->push_back(u'\a');
-        break;
-      case 'b':
-        out->push_back(u'\b');
-        break;
-      case 'e':
-        out->push_back(u'\x1B');
-        break;
-      case 'f':
-        out->push_back(u'\f');
-        break;
-      case 'n':
-        out->push_back(u'\n');
-        break;
-      case 'r':
-        out->push_back(u'\r');
-        break;
-      case 't':
-        out->push_back(u'\t');
-        break;
-      case 'v':
-        out->push_back(u'\v');
-        break;
-      case 'x': {  // up to four hex digits: one UTF-16 unit
-        int value = 0, digits = 0;
-        while (digits < 4 && pos < line.size() && HexDigit(line[pos]) >= 0) {
-          value = value * 16 + HexDigit(line[pos++]);
-          ++digits;
-        }
-        out->push_back(digits == 0 ? u'x' : static_cast<char16_t>(value));
-        break;
-      }
-      case '0':
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-      case '6':
-      case '7': {
-        int value = c - '0';
-        for (int digits = 1;
-             digits < 3 && pos < line.size() && line[pos] >= '0' && line[pos] <= '7'; ++digits) {
-          value = value * 8 + (line[pos++] - '0');
-        }
-        out->push_back(static_cast<char16_t>(value));
-        break;
-      }
-      default:  // \\, \" and any other character stand for themselves
-        out->push_back(static_cast<unsigned char>(c));
-        break;
+    char32_t c;
+    const size_t length = posix::DecodeUtf8(line, pos, &c);
+    if (length == 0) {  // not UTF-8: the byte stands for itself
+      out->push_back(static_cast<unsigned char>(line[pos++]));
+    } else {
+      AppendUtf16(c, out);
+      pos += length;
     }
   }
   return pos < line.size() ? pos + 1 : kNoPosition;
