@@ -2,7 +2,6 @@
 #include <exception>
 #include <memory>
 
-#include "app/message_table.h"
 #include "app/uncaught_error.h"
 #include "frame/console_helpers.h"
 #include "interpreter/application.h"
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
     // Installers start the tool; a console window of its own must not flash up.
     if (platform::HideConsoleWindow()) SetConsoleWindowRect(0, 0, 0, 0);
     auto prog = std::make_unique<TFSLumaraProg>("fslumara", argc, argv);
-    prog->SetMessages(kMessageTable);
     prog->Run();
     const int status = prog->ExitStatus();
     prog.reset();

@@ -4,6 +4,7 @@
 #include "frame/exceptions.h"
 #include "frame/message_numbers.h"
 #include "frame/settings_file.h"
+#include "frame/string_list.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/system.h"
@@ -97,14 +98,19 @@ bool TOrvikFSProgObj::DetectSimulators() {
 }
 
 void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {
-  FMessages.SetCommaText(comma_text);
+  TStringList items;
+  items.SetCommaText(comma_text);
+  FMessages.clear();
+  for (int i = 0; i < items.Count(); ++i) FMessages.push_back(items.Strings(i));
 }
 
 std::string TOrvikFSProgObj::FormatMsg(int index, const std::string& arg,
                                        const std::string& arg2) const {
   if (index == kMsgDot) return ".";
   if (index < 0) return arg;
-  std::string text = FMessages.Strings(index);
+  if (static_cast<size_t>(index) >= FMessages.size())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  std::string text = FMessages[static_cast<size_t>(index)];
   // The search goes on after each inserted text, so an argument is never expanded again.
   size_t p = text.find("%s");
   if (p == std::string::npos) return text;

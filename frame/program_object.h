@@ -1,15 +1,17 @@
 // The frame of the console program: the run cycle around the application's main step, the
-// message table, and every write to the console.
+// texts of the messages, and every write to the console.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "frame/exit_status.h"
+#include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "frame/object.h"
 #include "frame/simulator_versions.h"
-#include "frame/string_list.h"
 
 class TOrvikFSINIFile;
 
@@ -40,18 +42,17 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   // empty when the system's own was used. Errors of the probe end the run.
   virtual TSimulatorVersions ProbeSimulators(std::string* place) = 0;
 
-  // Replaces the message table by the items of a comma text.
+  // Puts the items of a comma text, item N for message N, in place of the list's texts
+  // (frame/messages.def): tests see by it which message was printed with what.
   void SetMessages(const std::string& comma_text);
-  // Index >= 0: the entry with |arg| for its "%s" (and |arg2| for a second one); -2: ".";
-  // other negatives: |arg|.
+  // Index >= 0: the text of message |index| with |arg| for its "%s" (and |arg2| for a second
+  // one); -2: "."; other negatives: |arg|.
   std::string FormatMsg(int index, const std::string& arg,
                         const std::string& arg2 = std::string()) const override;
   // One console line holding a message (-1: |arg| is the text; empty |arg| an empty line).
   void WriteMsg(int index, const std::string& arg = std::string()) override;
   // A message without line end, or a progress dot for index -2.
   void WriteMsgPart(int index, const std::string& arg = std::string()) override;
-
-  const TStringList& Messages() const { return FMessages; }
 
   // What the run did, for its exit status: the highest status noted (a batch file's lines
   // each note theirs), esDone when none was.
@@ -84,6 +85,6 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   // Banner and setup-error lines go straight to the console: an error there is not dropped.
   void WriteDirectLine(const std::string& text);
 
-  TStringList FMessages;
+  std::vector<std::string> FMessages{std::begin(kMessageTexts), std::end(kMessageTexts)};
   TExitStatus FStatus = esDone;
 };

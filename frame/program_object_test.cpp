@@ -50,7 +50,6 @@ TEST(ProgramObjectTest, ConstructionTakesTheWorkingFolder) {
 TEST(ProgramObjectTest, FormatMsgByIndex) {
   TCapturingProgObj prog;
   prog.SetMessages(SmallTable());
-  ASSERT_EQ(prog.Messages().Count(), 22);
   struct Case {
     int index;
     const char* arg;
@@ -69,10 +68,13 @@ TEST(ProgramObjectTest, FormatMsgByIndex) {
   for (const auto& c : cases) EXPECT_EQ(prog.FormatMsg(c.index, c.arg), c.text) << c.index;
   EXPECT_THROW(prog.FormatMsg(22, "abc"), EListError);
 
-  // A second "%s" takes the second argument; neither argument is expanded.
-  prog.SetMessages("\"Backup %s of '%s'\",\"%s only\"");
+  // A second "%s" takes the second argument; neither argument is expanded. A "%" that does
+  // not begin "%s" stays as it is.
+  prog.SetMessages("\"Backup %s of '%s'\",\"%s only\",\"100% of %d: %s %\"");
   EXPECT_EQ(prog.FormatMsg(0, "a%s", "b%s"), "Backup a%s of 'b%s'");
   EXPECT_EQ(prog.FormatMsg(1, "a", "b"), "a only");
+  EXPECT_EQ(prog.FormatMsg(2, "a", "b"), "100% of %d: a %");
+  EXPECT_THROW(prog.FormatMsg(3, "a"), EListError);
 }
 
 TEST(ProgramObjectTest, WriteMsgAndWriteMsgPart) {

@@ -31,7 +31,7 @@ TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
   return TFSRegistry::ProbeAnyRegistry(
              place,
              [this](const std::string& other, const std::string& error) {
-               WriteMsg(kMsgText, "Passing over the Proton prefix " + other + ": " + error);
+               WriteMsg(kMsgText, FormatMsg(kMsgProtonPrefixPassedOver, other, error));
              })
       ->FVersions;
 }

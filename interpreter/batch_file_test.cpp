@@ -83,7 +83,7 @@ TEST_F(BatchFileTest, BatchFileThatCannotBeOpenedFailsTheRun) {
   prog_.FBatchMode = true;
   prog_.FBatchFile = here_ + "gone.txt";
   EXPECT_THROW(prog_.RunBatchFile(), EFOpenError);
-  EXPECT_EQ(prog_.Take(), " <67:" + here_ + "gone.txt>\n\n");
+  EXPECT_EQ(prog_.Take(), Indexed(kMsgBatchFile, here_ + "gone.txt") + "\n");
 }
 
 TEST_F(BatchFileTest, RunsTheLinesThatPassAndSkipsTheOthers) {
@@ -92,7 +92,8 @@ TEST_F(BatchFileTest, RunsTheLinesThatPassAndSkipsTheOthers) {
   prog_.FBatchMode = true;
   prog_.FBatchFile = here_ + "run.txt";
   prog_.RunBatchFile();
-  EXPECT_EQ(prog_.Take(), " <67:" + here_ + "run.txt>\n\n <9:1>\n <8:1>\n");
+  EXPECT_EQ(prog_.Take(), Indexed(kMsgBatchFile, here_ + "run.txt") + "\n" +
+                              Indexed(kMsgToggleLayer, "1") + Indexed(kMsgActivateLayer, "1"));
   EXPECT_TRUE(cfg_->Layer(1)->FActive);
 }
 

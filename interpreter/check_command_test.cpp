@@ -216,20 +216,20 @@ TEST_F(CheckCommandTest, MissingBatchFileKeepsBatchModeOn) {
 
 TEST_F(CheckCommandTest, InstallerValuesAreShownBeforeTheMissingBatchFileIsReported) {
   EXPECT_EQ(StartBatch({"-bu", "missing.txt", "%a\\Dest", "Title"}), -3);
-  EXPECT_EQ(prog_.Take(), " Scenery destination: " + here_ + "sim\\Addon Scenery\\Dest\n" +
-                              " Scenery title:       Title\n");
+  EXPECT_EQ(prog_.Take(), Indexed(kMsgSceneryDestination, here_ + "sim\\Addon Scenery\\Dest") +
+                              Indexed(kMsgSceneryTitle, "Title"));
   EXPECT_EQ(prog_.FBatchFile, here_ + "missing.txt");
 }
 
 TEST_F(CheckCommandTest, ReportResultPrintsTheMessagesOfEachCode) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {-1, " <45:>\n <46:>\n"},
-      {-2, " <47:>\n"},
-      {-3, " <48:>\n"},
-      {-4, " <49:>\n"},
-      {-5, " <50:>\n"},
-      {-6, " <51:>\n"},
-      {-7, " <52:>\n"},
+      {-1, Indexed(kMsgUsage) + Indexed(kMsgSeeManual)},
+      {-2, Indexed(kMsgFolderMissing)},
+      {-3, Indexed(kMsgBatchFileMissing)},
+      {-4, Indexed(kMsgAlreadyInBatch)},
+      {-5, Indexed(kMsgFileMissing)},
+      {-6, Indexed(kMsgNotInBatch)},
+      {-7, Indexed(kMsgBatchInConsole)},
       {0, ""},
       {1, ""},
       {-8, ""},

@@ -73,7 +73,7 @@ void TFSLumaraProg::LockLibraryForCommand() {
   if (now.size == FLibraryStamp.size && now.last_write == FLibraryStamp.last_write &&
       now.creation == FLibraryStamp.creation)
     return;
-  WriteMsg(kMsgText, FLibraryFile + " was changed by another run: loading it again...");
+  WriteMsg(kMsgLibraryChanged, FLibraryFile);
   FConfigurator->LoadFromFile(FLibraryFile);
   FLibraryStamp = now;
 }

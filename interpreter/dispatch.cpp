@@ -29,8 +29,8 @@ void TFSLumaraProg::WriteProgress(const TCommand& command) {
       break;
     case pkCopy:
       WriteMsg(progress.FMessage);
-      WriteMsg(kMsgText, " From: " + command.FSourceArg);
-      WriteMsg(kMsgText, " To:   " + command.FPathArg);
+      WriteMsg(kMsgCopySource, command.FSourceArg);
+      WriteMsg(kMsgCopyTarget, command.FPathArg);
       break;
   }
 }

@@ -25,51 +25,51 @@ TEST_F(DispatchTest, ProgressLineOfEveryOption) {
   // By option index; empty for the options without a progress line.
   const std::vector<std::string> expected = {
       "",
-      " <1:P>\n",
-      " <2:>\n",
-      " <3:7>\n",
-      " <4:7>\n",
-      " <5:P>\n",
-      " <6:7>\n",
-      " <7:>\n",
-      " <8:7>\n",
-      " <9:7>\n",
-      " <10:>\n  From: S\n  To:   P\n",
-      " <11:7>\n",
+      Indexed(kMsgFindPath, "P"),
+      Indexed(kMsgSortLayers),
+      Indexed(kMsgMoveDown, "7"),
+      Indexed(kMsgMoveUp, "7"),
+      Indexed(kMsgInsertLayer, "P"),
+      Indexed(kMsgDeleteLayer, "7"),
+      Indexed(kMsgDeleteInactive),
+      Indexed(kMsgActivateLayer, "7"),
+      Indexed(kMsgToggleLayer, "7"),
+      Indexed(kMsgCopyFiles) + Indexed(kMsgCopySource, "S") + Indexed(kMsgCopyTarget, "P"),
+      Indexed(kMsgRemoveFiles, "7"),
       "",
-      " <13:>\n",
-      " <14:T>\n",
-      " <15:T>\n",
-      "",
-      "",
-      " <18:P>\n",
+      Indexed(kMsgCheck),
+      Indexed(kMsgFindTitle, "T"),
+      Indexed(kMsgDeleteTitle, "T"),
       "",
       "",
-      " <21:P>\n",
+      Indexed(kMsgRemoveFolder, "P"),
       "",
       "",
+      Indexed(kMsgPause, "P"),
       "",
       "",
       "",
       "",
       "",
       "",
-      " <30:P>\n",
-      " <31:P>\n",
+      "",
+      "",
+      Indexed(kMsgConfigActivate, "P"),
+      Indexed(kMsgConfigSave, "P"),
       "",
       "",
       "",
-      " <35:>\n",
-      " <36:>\n",
-      " <37:P>\n",
-      " <38:P>\n",
-      " <39:P>\n",
-      " <40:>\n",
+      Indexed(kMsgConsole),
+      Indexed(kMsgConsoleQuit),
+      Indexed(kMsgConsoleSave, "P"),
+      Indexed(kMsgConsoleLoad, "P"),
+      Indexed(kMsgConsoleAppend, "P"),
+      Indexed(kMsgAddonActive),
       "",
-      " <42:P>\n",
-      " <43:P>\n",
-      " <44:T>\n",
-      " <73:P>\n",
+      Indexed(kMsgNamedActive, "P"),
+      Indexed(kMsgInstallLayer, "P"),
+      Indexed(kMsgUninstallLayer, "T"),
+      Indexed(kMsgWriteSimulator, "P"),
   };
   ASSERT_EQ(expected.size(), kOptionTable.size());
   TCommand command;
@@ -86,17 +86,17 @@ TEST_F(DispatchTest, ProgressLineOfEveryOption) {
 
 TEST_F(DispatchTest, FindOptionsPrintTheirResultLines) {
   EXPECT_EQ(RunLine("-f \"Addon Scenery\\Lake\\\" 1"), 0);
-  EXPECT_EQ(prog_.Take(), "  Result (-1 = not found): 2\n");
+  EXPECT_EQ(prog_.Take(), Indexed(kMsgFoundLayer, "2"));
   EXPECT_TRUE(AreaTitled("Lake")->FActive);
   EXPECT_TRUE(cfg_->FModified);
 
   EXPECT_EQ(RunLine("-f \"Addon Scenery\\Unused\" 1"), 0);
-  EXPECT_EQ(prog_.Take(), "  Result (-1 = not found): -1\n");
+  EXPECT_EQ(prog_.Take(), Indexed(kMsgFoundLayer, "-1"));
 
   EXPECT_EQ(RunLine("-ft World 0"), 0);
-  EXPECT_EQ(prog_.Take(), "  Result (-1 = no): 3\n");
+  EXPECT_EQ(prog_.Take(), Indexed(kMsgFoundTitle, "3"));
   EXPECT_EQ(RunLine("-ft FS 0"), 0);  // the title of [General]
-  EXPECT_EQ(prog_.Take(), "  Result (-1 = no): -1\n");
+  EXPECT_EQ(prog_.Take(), Indexed(kMsgFoundTitle, "-1"));
 }
 
 TEST_F(DispatchTest, LayerOptionsReachTheirOperationsWithTheirArguments) {

@@ -48,7 +48,7 @@ void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
   }
   platform::LockResult result = file_->TryLock(&error);
   if (result == platform::LockResult::kBusy) {
-    prog->WriteMsg(kMsgText, "Waiting for another run to finish with " + library + "...");
+    prog->WriteMsg(kMsgWaitingForLock, library);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_);
     while (result == platform::LockResult::kBusy) {
       if (std::chrono::steady_clock::now() >= deadline) {

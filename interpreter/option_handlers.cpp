@@ -26,13 +26,13 @@ TExitStatus DoneIf(bool done) { return done ? esDone : esNotDone; }
 // A search that finds nothing has not done what it was asked.
 TExitStatus RunFindPath(TFSLumaraProg& prog, TCommand& command) {
   const int layer = Library(prog).FindLayerByPath(command.FPathArg, command.FSwitchArg);
-  prog.WriteMsg(kMsgText, " Result (-1 = not found): " + IntToStr(layer));
+  prog.WriteMsg(kMsgFoundLayer, IntToStr(layer));
   return DoneIf(layer != -1);
 }
 
 TExitStatus RunFindTitle(TFSLumaraProg& prog, TCommand& command) {
   const int layer = Library(prog).FindLayerByTitle(command.FTextArg, command.FSwitchArg);
-  prog.WriteMsg(kMsgText, " Result (-1 = no): " + IntToStr(layer));
+  prog.WriteMsg(kMsgFoundTitle, IntToStr(layer));
   return DoneIf(layer != -1);
 }
 

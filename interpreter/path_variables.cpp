@@ -81,8 +81,8 @@ void TFSLumaraProg::ObtainInstallerValues(const TCommand& command) {
     FSceneryDest = command.FWords[2];
     FSceneryTitle = command.FWords[3];
     ExpandPath(FSceneryDest);
-    WriteMsg(kMsgText, "Scenery destination: " + FSceneryDest);
-    WriteMsg(kMsgText, "Scenery title:       " + FSceneryTitle);
+    WriteMsg(kMsgSceneryDestination, FSceneryDest);
+    WriteMsg(kMsgSceneryTitle, FSceneryTitle);
   } else {
     WriteMsg(kMsgAskDestination);
     FSceneryDest = ReadAnswer();

@@ -78,8 +78,8 @@ class InstallerValuesTest : public InterpreterTest {
     prog_.FBatchMode = false;
     prog_.InitPathVariables();
     ASSERT_EQ(StartBatch({"-bu", "run.txt", c.dest_word, c.title_word}), 0) << c.dest_word;
-    EXPECT_EQ(prog_.Take(), " Scenery destination: " + c.shown_dest + "\n" +
-                                " Scenery title:       " + c.title_word + "\n");
+    EXPECT_EQ(prog_.Take(), Indexed(kMsgSceneryDestination, c.shown_dest) +
+                                Indexed(kMsgSceneryTitle, c.title_word));
     EXPECT_EQ(prog_.FSceneryDest, c.dest);
     EXPECT_EQ(prog_.FSceneryTitle, c.title);
     EXPECT_EQ(prog_.FPathVars.Strings(7), "PathVar_%b=" + c.dest);

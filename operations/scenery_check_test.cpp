@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "operations/configurator.h"
 #include "operations/testing/temp_folder.h"
@@ -28,10 +29,16 @@ class SceneryCheckTest : public ::testing::Test {
 
   void SetUp() override {
     std::string messages;
-    for (int i = 0; i < 56; ++i) messages += "\"m" + std::to_string(i) + "\",";
-    messages += "\"Duplicate layer=nnn or area.nnn detected during loading!\",";
-    for (int i = 57; i < 70; ++i) messages += "\"m" + std::to_string(i) + "\",";
-    messages += "\" - cannot look: %s\",\" - cannot look, kept: %s\"";
+    for (int i = 0; i < kMessageCount; ++i) {
+      if (i == kMsgLoadWarnings)
+        messages += "\"Duplicate layer=nnn or area.nnn detected during loading!\",";
+      else if (i == kMsgCheckUnknown)
+        messages += "\" - cannot look: %s\",";
+      else if (i == kMsgCheckUnknownKept)
+        messages += "\" - cannot look, kept: %s\",";
+      else
+        messages += "\"m" + std::to_string(i) + "\",";
+    }
     prog.SetMessages(messages);
     lib.FSimFolder = temp.Path();
     MakeFolder(temp.Path() + "Addon Scenery");

@@ -66,11 +66,11 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   // are refused too: mode 3 would delete the source before copying it, and a destination
   // inside the source would be walked into while it fills.
   if (source.empty()) {
-    FSink->WriteMsg(kMsgText, "No source folder given - nothing copied!");
+    FSink->WriteMsg(kMsgNoSource);
     return false;
   }
   if (destination.empty()) {
-    FSink->WriteMsg(kMsgText, "No destination folder given - nothing copied!");
+    FSink->WriteMsg(kMsgNoDestination);
     return false;
   }
   TFSCfgFileOpSearch search(FSink);
@@ -84,7 +84,7 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   const std::string full_source = ResolvedFolder(search.FSourceRoot);
   const std::string full_target = ResolvedFolder(search.FTargetRoot);
   if (IsSameOrBelow(full_source, full_target) || IsSameOrBelow(full_target, full_source)) {
-    FSink->WriteMsg(kMsgText, "Source and destination folders overlap - nothing copied!");
+    FSink->WriteMsg(kMsgFoldersOverlap);
     return false;
   }
   // A file where the folder should be: no copy could go there.
@@ -97,8 +97,7 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   if (mode == cmReplace) {
     const std::string refusal = DeletionRefusal(full_target, FSimFolder, FCfgFileName);
     if (!refusal.empty()) {
-      FSink->WriteMsg(
-          -1, "Destination folder " + Shown(full_target) + " " + refusal + " - nothing copied!");
+      Say(kMsgCopyRefused, Shown(full_target), refusal);
       return false;
     }
   }
@@ -127,7 +126,7 @@ bool TFsTessaro::RemoveSceneryFiles(int32_t layer) {
     return false;
   }
   if (SameText(area->FLocal, "Addon scenery")) {
-    Say(kMsgText, "Folder " + area->FLocal + " is the Addon Scenery folder - nothing removed!");
+    Say(kMsgAddonFolderNotRemoved, area->FLocal);
     return false;
   }
   // A folder that resolves to a drive root, to the simulator or a folder holding it, to a
@@ -137,7 +136,7 @@ bool TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   const std::string full = ResolvedFolder(root);
   const std::string refusal = DeletionRefusal(full, FSimFolder, FCfgFileName);
   if (!refusal.empty()) {
-    FSink->WriteMsg(kMsgText, "Folder " + Shown(full) + " " + refusal + " - nothing removed!");
+    Say(kMsgRemovalRefused, Shown(full), refusal);
     return false;
   }
 

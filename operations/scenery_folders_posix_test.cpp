@@ -44,8 +44,7 @@ class SceneryFoldersPosixTest : public testing::Test {
     lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
     // Each entry shows its number and its arguments: "<91:path:>".
     std::string table;
-    for (int i = 0; i <= kMsgDestinationIsFile; ++i)
-      table += "\"<" + std::to_string(i) + ":%s:%s>\",";
+    for (int i = 0; i < kMessageCount; ++i) table += "\"<" + std::to_string(i) + ":%s:%s>\",";
     prog.SetMessages(table);
   }
   void AddArea(int32_t layer, const std::string& local) {
@@ -281,18 +280,19 @@ TEST_F(SceneryFoldersPosixTest, LinksAreResolvedBeforeAFolderIsJudged) {
 
   // A destination reached through a link to the source is inside the source.
   lib.CopySceneryFiles(root + "src", root + "lnk\\x", cmOverwrite);
-  EXPECT_EQ(prog.Take(), " Source and destination folders overlap - nothing copied!\n");
+  EXPECT_EQ(prog.Take(), " <" + std::to_string(kMsgFoldersOverlap) + "::>\n");
   lib.CopySceneryFiles(root + "lnk\\", root + "src\\x", cmOverwrite);
-  EXPECT_EQ(prog.Take(), " Source and destination folders overlap - nothing copied!\n");
+  EXPECT_EQ(prog.Take(), " <" + std::to_string(kMsgFoldersOverlap) + "::>\n");
   EXPECT_FALSE(fs::exists(Host("src/x")));
 
   // Links that lead to the simulator or to the library's folder are refused as those.
   lib.CopySceneryFiles(root + "src", addon + "ToLibrary", cmReplace);
-  EXPECT_EQ(prog.Take(), " Destination folder " + root +
-                             "ProgramData holds the scenery library - nothing copied!\n");
+  EXPECT_EQ(prog.Take(), " <" + std::to_string(kMsgCopyRefused) + ":" + root +
+                             "ProgramData:holds the scenery library>\n");
   AddArea(1, "Addon Scenery\\ToSim");
   lib.RemoveSceneryFiles(1);
-  EXPECT_EQ(prog.Take(), " Folder " + root + "FSX holds the simulator - nothing removed!\n");
+  EXPECT_EQ(prog.Take(),
+            " <" + std::to_string(kMsgRemovalRefused) + ":" + root + "FSX:holds the simulator>\n");
   EXPECT_TRUE(fs::exists(Host("FSX/fsx.exe")));
   EXPECT_TRUE(fs::exists(Host("ProgramData/scenery.cfg")));
 }

@@ -37,8 +37,7 @@ const char kCfgOnDisk[] = "[General]\r\nTitle=FS\r\nClean_on_Exit=TRUE\r\n";
 // printed with what, whatever its words.
 std::string NumberedMessages() {
   std::string table;
-  for (int i = 0; i <= kMsgSimulatorPassedOver; ++i)
-    table += "\"#" + std::to_string(i) + " %s|%s\",";
+  for (int i = 0; i < kMessageCount; ++i) table += "\"#" + std::to_string(i) + " %s|%s\",";
   return table;
 }
 
@@ -261,14 +260,14 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
   WriteFile(src + marker, "SRC");
   MakeFolder(root + "src2");
 
-  const std::string overlap = " Source and destination folders overlap - nothing copied!\n";
+  const std::string overlap = Said(kMsgFoldersOverlap, "");
   struct Case {
     std::string destination;
     int mode;
     std::string output;
   };
   const Case cases[] = {
-      {"", cmOverwrite, " No destination folder given - nothing copied!\n"},
+      {"", cmOverwrite, Said(kMsgNoDestination, "")},
       {AnsiUpperCase(src), cmReplace, overlap},
       {root + "src", cmReplace, overlap},
       {root + "other\\..\\src\\", cmReplace, overlap},
@@ -282,7 +281,7 @@ TEST_F(SceneryFoldersTest, CopyRefusesAnEmptyOrOverlappingDestination) {
   }
   // An empty source, the root of the current drive, is refused as such.
   lib.CopySceneryFiles("", root + "fromroot", cmOverwrite);
-  EXPECT_EQ(prog.Take(), " No source folder given - nothing copied!\n");
+  EXPECT_EQ(prog.Take(), Said(kMsgNoSource, ""));
   EXPECT_FALSE(platform::DirectoryExists(root + "fromroot"));
   EXPECT_FALSE(platform::DirectoryExists(src + "sub\\copy"));
   // Had the empty destination been taken, the file would be in the drive's root.
@@ -316,9 +315,7 @@ TEST_F(SceneryFoldersTest, ReplaceRefusesDestinationsThatHoldTheSimulatorOrTheLi
   };
   for (const Case& c : cases) {
     lib.CopySceneryFiles(src, c.destination, cmReplace);
-    EXPECT_EQ(prog.Take(),
-              " Destination folder " + c.shown + " " + c.reason + " - nothing copied!\n")
-        << c.destination;
+    EXPECT_EQ(prog.Take(), Said(kMsgCopyRefused, c.shown, c.reason)) << c.destination;
     EXPECT_EQ(ReadBytes(lib.FCfgFileName), kCfgOnDisk) << c.destination;
     EXPECT_EQ(ReadBytes(sim + "fsx.exe"), "exe") << c.destination;
     EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\a.txt"), "a") << c.destination;
@@ -374,7 +371,7 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
     std::string reason;  // empty: nothing is printed
   };
   const Case cases[] = {
-      {"Addon scenery", false, 1, addon},
+      {"Addon scenery", false, 1, "the Addon Scenery area"},
       {"Addon Scenery\\Base", true, 1, "required"},
       {"Addon Scenery\\Base", false, 7, ""},   // no such layer
       {"Addon Scenery\\Base", false, -1, ""},  // nothing found before
@@ -401,9 +398,12 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
       EXPECT_EQ(output, "") << "'" << c.local << "'";
     } else if (c.reason == "required") {
       EXPECT_EQ(output, Said(kMsgAreaRequired, "Area"));
+    } else if (c.reason == "the Addon Scenery area") {
+      EXPECT_EQ(output, Said(kMsgAddonFolderNotRemoved, c.local));
     } else {
-      const std::string tail = " " + c.reason + " - nothing removed!\n";
-      EXPECT_TRUE(StartsText(" Folder ", output) && output.size() > tail.size() &&
+      const std::string head = " #" + std::to_string(kMsgRemovalRefused) + " ";
+      const std::string tail = "|" + c.reason + "\n";
+      EXPECT_TRUE(StartsText(head, output) && output.size() > head.size() + tail.size() &&
                   output.compare(output.size() - tail.size(), tail.size(), tail) == 0)
           << "'" << c.local << "': " << output;
     }
@@ -469,7 +469,7 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
   // The backup of that title exists: a second install is refused before the library, with
   // one line that names the backup and the title.
   std::string messages;
-  for (int i = 0; i < 72; ++i) messages += "\"\",";
+  for (int i = 0; i < kMsgBackupExists; ++i) messages += "\"\",";
   prog.SetMessages(messages + "\"Backup %s exists: '%s'\"");
   lib.FModified = false;
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field2", "My Field"));

@@ -27,7 +27,6 @@ sources() {
 for i in "${!layers[@]}"; do
   layer=${layers[$i]}
   allowed=$(IFS='|'; echo "${layers[*]:0:$((i + 1))}")
-  # The benchmarks run the program's own message table: they stand above the application.
   while IFS= read -r hit; do
     path=${hit#*\"}
     path=${path%%\"*}
@@ -35,8 +34,7 @@ for i in "${!layers[@]}"; do
       echo "$hit: wrong-way include" >&2
       status=1
     fi
-  done < <(sources "$layer" | grep -v '/bench/' |
-    xargs grep -nE '^\s*#\s*include\s*"')
+  done < <(sources "$layer" | xargs grep -nE '^\s*#\s*include\s*"')
 done
 [ $status = 0 ] && echo "all includes follow the layers"
 exit $status

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/message_table.h"
 #include "interpreter/application.h"
 #include "operations/configurator.h"
 #include "platform/testing/temp_folder.h"
@@ -19,7 +18,7 @@ constexpr int kLines = 1000;
 
 class TQuietProg : public TFSLumaraProg {
  public:
-  TQuietProg() : TFSLumaraProg("fslumara", 1, argv_) { SetMessages(kMessageTable); }
+  TQuietProg() : TFSLumaraProg("fslumara", 1, argv_) {}
   void WriteText(const std::string&) override {}
   void WriteLine(const std::string&) override {}
   void WriteEmptyLine() override {}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "interpreter/application.h"
 #include "operations/configurator.h"
@@ -25,6 +26,11 @@ inline std::string IndexedMessageTable() {
   std::string text;
   for (int i = 0; i < kEntries; ++i) text += "\"<" + std::to_string(i) + ":%s>\",";
   return text;
+}
+
+// The line that message |message| makes in that table.
+inline std::string Indexed(int message, const std::string& arg = std::string()) {
+  return " <" + std::to_string(message) + ":" + arg + ">\n";
 }
 
 class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
