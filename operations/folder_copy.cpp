@@ -80,8 +80,8 @@ void TFolderCopy::FileFound(platform::Folder& current, const std::string& folder
       // One look at the target; a missing one is copied whatever the flag says.
       platform::DirEntry existing;
       if (platform::GetEntry(target, &existing) &&
-          DateDiff(FileTimeToDateTime(entry.last_write),
-                   FileTimeToDateTime(existing.last_write)) < 0)
+          DateDiff(FileTimeToDateTime(entry.last_write), FileTimeToDateTime(existing.last_write)) <
+              0)
         fail_if_exists = true;
     }
     // The source is opened relative to its open folder, as the walk listed it.
@@ -111,9 +111,10 @@ void TFolderCopy::FolderNotWalked(const std::string& folder) {
                        ExcludeTrailingDelimiter(TargetFolder(folder)), why);
 }
 
-std::unique_ptr<platform::PendingFolder> TFolderCopy::MakeTarget(
-    const std::string& folder, const std::string& target, platform::PendingFolder* outer,
-    std::vector<std::string>* made) {
+std::unique_ptr<platform::PendingFolder> TFolderCopy::MakeTarget(const std::string& folder,
+                                                                 const std::string& target,
+                                                                 platform::PendingFolder* outer,
+                                                                 std::vector<std::string>* made) {
   std::unique_ptr<platform::PendingFolder> pending;
   const std::string path = ExcludeTrailingDelimiter(target);
   if (outer != nullptr) {
@@ -140,8 +141,8 @@ std::unique_ptr<platform::PendingFolder> TFolderCopy::MakeTarget(
 void TFolderCopy::StartFolder(const std::string& folder) {
   // The target folder comes before its files, so empty folders are copied too. A new one
   // shows only once its whole tree is copied; inside it everything is new.
-  TFolderTarget& frame = FTargets.emplace_back(
-      TFolderTarget{FPendingTarget, FNoTarget, FProgress.Failures(), nullptr, {}, TargetFolder(folder)});
+  TFolderTarget& frame = FTargets.emplace_back(TFolderTarget{
+      FPendingTarget, FNoTarget, FProgress.Failures(), nullptr, {}, TargetFolder(folder)});
   if (!FNoTarget.empty()) {
     // Below a folder that could not be made: its files are reported with its reason.
   } else if (frame.outer != nullptr || !platform::DirectoryExists(frame.target)) {

@@ -49,8 +49,8 @@ void TFolderDeletion::FolderNotWalked(const std::string& folder) {
   const std::string why = platform::LastFileErrorText();
   std::string unknown;
   if (platform::QueryPath(folder, &unknown) == platform::PathKind::kNone) return;
-  FJob.progress.NotHandled(kMsgFolderNotRemoved, ExcludeTrailingDelimiter(folder),
-                           std::string(), why);
+  FJob.progress.NotHandled(kMsgFolderNotRemoved, ExcludeTrailingDelimiter(folder), std::string(),
+                           why);
 }
 
 void TFolderDeletion::DeleteGathered(platform::Folder& current) {
