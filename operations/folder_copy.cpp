@@ -37,6 +37,10 @@ TFolderCopy::TFolderCopy(const TFolderWalk& walk, TFolderProgress& progress,
       FTargetRoot(std::move(target_root)),
       FMode(mode) {}
 
+TFolderCopy::~TFolderCopy() {
+  while (!FTargets.empty()) FTargets.pop_back();
+}
+
 std::string TFolderCopy::TargetFolder(const std::string& folder) const {
   // The walk builds every folder from FSourceRoot, so that root is its exact prefix.
   if (folder.size() >= FSourceRoot.size()) return FTargetRoot + folder.substr(FSourceRoot.size());

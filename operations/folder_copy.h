@@ -18,6 +18,11 @@ class TFolderCopy : public TFolderVisitor {
   // done here; mode 3 copies as mode 1.
   TFolderCopy(const TFolderWalk& walk, TFolderProgress& progress, std::string source_root,
               std::string target_root, int32_t mode);
+  // A walk cut short by an error leaves its new folders unpublished: they go, innermost
+  // first.
+  ~TFolderCopy() override;
+  TFolderCopy(const TFolderCopy&) = delete;
+  TFolderCopy& operator=(const TFolderCopy&) = delete;
 
   // Copies the source tree, empty folders too, into the target.
   void Run();
