@@ -10,10 +10,14 @@
 #include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "operations/configurator.h"
+#include "operations/folder_copy.h"
+#include "operations/folder_deletion.h"
 #include "operations/folder_paths.h"
-#include "operations/scenery_file_operations.h"
+#include "operations/folder_progress.h"
+#include "operations/folder_walk.h"
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
+#include "platform/windows_path.h"
 
 namespace {
 
@@ -40,22 +44,21 @@ std::string DeletionRefusal(const std::string& folder, const std::string& sim_fo
     if (SameText(folder, ResolvedFolder(IncludeTrailingDelimiter(sim_folder) + "Addon Scenery")))
       return "is the Addon Scenery folder";
   }
-  const size_t last = cfg_file.find_last_of("\\/");
-  if (last != std::string::npos &&
-      IsSameOrBelow(ResolvedFolder(cfg_file.substr(0, last + 1)), folder))
+  const size_t name = windows_path::LastNameStart(cfg_file);
+  if (name > 0 && IsSameOrBelow(ResolvedFolder(cfg_file.substr(0, name)), folder))
     return "holds the scenery library";
   return std::string();
 }
 
-// Ends the command as an error of the system when |search| left files it could not handle,
+// Ends the command as an error of the system when files were left that could not be handled,
 // so that no installer takes a half-copied or half-removed folder for done. Dots that came
 // after the last file's line (a helper thread's, or files handled after it) get their line
 // end first, so that the report starts a line of its own.
-void ThrowIfNotHandled(const TFSCfgFileOpSearch& search, TMessageSink& sink) {
-  if (search.Failures() == 0) return;
-  if (search.DotsOnLine()) sink.WriteEmptyLine();
-  throw EFileOperationError(sink.FormatMsg(kMsgFilesNotHandled, std::to_string(search.Failures()),
-                                           search.FirstFailure()));
+void ThrowIfNotHandled(const TFolderProgress& progress, TMessageSink& sink) {
+  if (progress.Failures() == 0) return;
+  if (progress.DotsOnLine()) sink.WriteEmptyLine();
+  throw EFileOperationError(sink.FormatMsg(kMsgFilesNotHandled, std::to_string(progress.Failures()),
+                                           progress.FirstFailure()));
 }
 
 }  // namespace
@@ -73,25 +76,25 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
     FSink->WriteMsg(kMsgNoDestination);
     return false;
   }
-  TFSCfgFileOpSearch search(FSink);
+  TFolderProgress progress(FSink);
   // The command's check found a relative source below the current folder; copy that one,
   // not a folder of the same name below the simulator (which may not exist at all).
-  search.FSourceRoot = IsRelativePath(source) && platform::DirectoryExists(source)
-                           ? IncludeTrailingDelimiter(platform::FullPathName(source))
-                           : WalkRoot(source, FSimFolder);
-  search.FTargetRoot = WalkRoot(destination, FSimFolder);
+  const std::string source_root = IsRelativePath(source) && platform::DirectoryExists(source)
+                                      ? IncludeTrailingDelimiter(platform::FullPathName(source))
+                                      : WalkRoot(source, FSimFolder);
+  const std::string target_root = WalkRoot(destination, FSimFolder);
   // Links and spellings resolved: a link to the source must not pass for another folder.
-  const std::string full_source = ResolvedFolder(search.FSourceRoot);
-  const std::string full_target = ResolvedFolder(search.FTargetRoot);
+  const std::string full_source = ResolvedFolder(source_root);
+  const std::string full_target = ResolvedFolder(target_root);
   if (IsSameOrBelow(full_source, full_target) || IsSameOrBelow(full_target, full_source)) {
     FSink->WriteMsg(kMsgFoldersOverlap);
     return false;
   }
   // A file where the folder should be: no copy could go there.
   std::string error;
-  if (platform::QueryPath(ExcludeTrailingDelimiter(search.FTargetRoot), &error) ==
+  if (platform::QueryPath(ExcludeTrailingDelimiter(target_root), &error) ==
       platform::PathKind::kFile) {
-    FSink->WriteMsg(kMsgText, FSink->FormatMsg(kMsgDestinationIsFile, Shown(search.FTargetRoot)));
+    FSink->WriteMsg(kMsgText, FSink->FormatMsg(kMsgDestinationIsFile, Shown(target_root)));
     return false;
   }
   if (mode == cmReplace) {
@@ -102,17 +105,14 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
     }
   }
 
+  const TFolderWalk walk;
   if (mode == cmReplace) {
-    search.FOperation = foDeleteFiles;
-    search.SetFileMasks("*.*");
-    search.WalkFolder(search.FTargetRoot);
+    const TDeletionJob deletion{.walk = walk, .progress = progress};
+    TFolderDeletion(deletion).Run(target_root);
   }
-  search.FOperation = foCopy;
-  search.FCopyMode = mode;
-  search.SetFileMasks("*.*");
-  search.WalkFolder(search.FSourceRoot);
-  if (search.Failures() == 0) FSink->WriteEmptyLine();  // the line of dots ends
-  ThrowIfNotHandled(search, *FSink);
+  TFolderCopy(walk, progress, source_root, target_root, mode).Run();
+  if (progress.Failures() == 0) FSink->WriteEmptyLine();  // the line of dots ends
+  ThrowIfNotHandled(progress, *FSink);
   return true;
 }
 
@@ -147,25 +147,24 @@ bool TFsTessaro::RemoveSceneryFiles(int32_t layer) {
     platform::RemoveDirectory(folder);
     return true;
   }
-  TFSCfgFileOpSearch search(FSink);
-  search.FOperation = foRemove;
-  search.SetFileMasks("*.*");
-  search.WalkFolder(root);
+  TFolderProgress progress(FSink);
+  const TFolderWalk walk;
+  const TDeletionJob removal{.walk = walk, .progress = progress, .remove_folders = true};
+  TFolderDeletion(removal).Run(root);
   // A folder left behind for a reason no file accounts for (a hidden folder, a live run's
   // temporary) is reported as well.
-  if (!platform::RemoveDirectory(folder) && search.Failures() == 0) {
+  if (!platform::RemoveDirectory(folder) && progress.Failures() == 0) {
     const std::string why = platform::LastFileErrorText();
     std::string unknown;
     if (platform::QueryPath(folder, &unknown) != platform::PathKind::kNone)
-      search.NotHandled(kMsgFolderNotRemoved, folder, std::string(), why);
+      progress.NotHandled(kMsgFolderNotRemoved, folder, std::string(), why);
   }
-  ThrowIfNotHandled(search, *FSink);
+  ThrowIfNotHandled(progress, *FSink);
   return true;
 }
 
 std::string TFsTessaro::BackupFileName(const std::string& title) const {
-  const size_t last = FCfgFileName.find_last_of("\\/");
-  std::string name = last == std::string::npos ? std::string() : FCfgFileName.substr(0, last + 1);
+  std::string name = FCfgFileName.substr(0, windows_path::LastNameStart(FCfgFileName));
   name += "scenery_CFG_Before_";
   // Anything a file name cannot hold becomes "_", so the backup stays beside scenery.cfg.
   for (const char c : title) {

@@ -17,7 +17,10 @@
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
 #include "operations/configurator.h"
-#include "operations/scenery_file_operations.h"
+#include "operations/folder_copy.h"
+#include "operations/folder_deletion.h"
+#include "operations/folder_progress.h"
+#include "operations/folder_walk.h"
 #include "operations/testing/temp_folder.h"
 
 namespace {
@@ -299,15 +302,16 @@ TEST_F(SceneryFoldersPosixTest, LinksAreResolvedBeforeAFolderIsJudged) {
 
 // Swaps a sub-folder of the tree for a link to a folder outside it once the walk has
 // listed the folder above it, as another process could.
-class TSwappingSearch : public TFSCfgFileOpSearch {
+class TSwappingDeletion : public TFolderDeletion {
  public:
-  using TFSCfgFileOpSearch::TFSCfgFileOpSearch;
-  void FileFound(const std::string& folder, const std::string& name) override {
+  using TFolderDeletion::TFolderDeletion;
+  void FileFound(platform::Folder& current, const std::string& folder,
+                 const platform::DirEntry& entry) override {
     if (swap) {
       swap();
       swap = nullptr;
     }
-    TFSCfgFileOpSearch::FileFound(folder, name);
+    TFolderDeletion::FileFound(current, folder, entry);
   }
   std::function<void()> swap;
 };
@@ -320,16 +324,18 @@ TEST_F(SceneryFoldersPosixTest, AFolderSwappedForALinkDuringTheWalkIsNotEntered)
   WriteFile(gone + "sub\\b.bgl", "");
   MakeFolder(root + "Outside");
   WriteFile(root + "Outside\\precious.txt", "keep");
-  for (const int operation : {foRemove, foDeleteFiles}) {
-    TSwappingSearch search(&prog);
-    search.FOperation = operation;
-    search.swap = [&] {
+  const TFolderWalk walk;
+  for (const bool remove_folders : {true, false}) {
+    TFolderProgress progress(&prog);
+    const TDeletionJob job{.walk = walk, .progress = progress, .remove_folders = remove_folders};
+    TSwappingDeletion deletion(job);
+    deletion.swap = [&] {
       fs::rename(Host("FSX/Addon Scenery/Gone/sub"), Host("moved"));
       fs::create_directory_symlink(Host("Outside"), Host("FSX/Addon Scenery/Gone/sub"));
     };
-    search.WalkFolder(gone);
-    EXPECT_EQ(ReadBytes(root + "Outside\\precious.txt"), "keep") << operation;
-    EXPECT_FALSE(fs::exists(Host("FSX/Addon Scenery/Gone/a.bgl"))) << operation;
+    deletion.Run(gone);
+    EXPECT_EQ(ReadBytes(root + "Outside\\precious.txt"), "keep") << remove_folders;
+    EXPECT_FALSE(fs::exists(Host("FSX/Addon Scenery/Gone/a.bgl"))) << remove_folders;
     fs::remove(Host("FSX/Addon Scenery/Gone/sub"));
     fs::rename(Host("moved"), Host("FSX/Addon Scenery/Gone/sub"));
     WriteFile(gone + "a.bgl", "");

@@ -12,8 +12,10 @@
 #include "library/scenery_layer.h"
 #include "library/testing/test_library.h"
 #include "operations/configurator.h"
+#include "operations/folder_copy.h"
 #include "operations/folder_paths.h"
-#include "operations/scenery_file_operations.h"
+#include "operations/folder_progress.h"
+#include "operations/folder_walk.h"
 #include "operations/testing/temp_folder.h"
 #include "platform/ansi_text.h"
 
@@ -183,15 +185,16 @@ TEST_F(SceneryFoldersTest, CopyBuildsTheWholeTreeBelowAMissingRelativeDestinatio
 }
 
 // Runs |hook| once, when the copy walk reports its first file.
-class THookedSearch : public TFSCfgFileOpSearch {
+class THookedCopy : public TFolderCopy {
  public:
-  using TFSCfgFileOpSearch::TFSCfgFileOpSearch;
-  void FileFound(const std::string& folder, const std::string& name) override {
+  using TFolderCopy::TFolderCopy;
+  void FileFound(platform::Folder& current, const std::string& folder,
+                 const platform::DirEntry& entry) override {
     if (hook) {
       hook();
       hook = nullptr;
     }
-    TFSCfgFileOpSearch::FileFound(folder, name);
+    TFolderCopy::FileFound(current, folder, entry);
   }
   std::function<void()> hook;
 };
@@ -202,15 +205,13 @@ TEST_F(SceneryFoldersTest, ANewDestinationShowsOnlyOnceItsWholeTreeIsCopied) {
   MakeFolder(src + "sub");
   WriteFile(src + "a.bgl", "a");
   WriteFile(src + "sub\\b.bgl", "b");
-  THookedSearch search(&prog);
-  search.FSourceRoot = src;
-  search.FTargetRoot = dst;
-  search.FOperation = foCopy;
-  search.FCopyMode = cmOverwrite;
+  const TFolderWalk walk;
+  TFolderProgress progress(&prog);
+  THookedCopy copy(walk, progress, src, dst, cmOverwrite);
   bool seen_during_copy = true;
   std::vector<platform::DirEntry> beside;
-  search.hook = [&] { seen_during_copy = platform::DirectoryExists(dst); };
-  search.WalkFolder(src);
+  copy.hook = [&] { seen_during_copy = platform::DirectoryExists(dst); };
+  copy.Run();
   EXPECT_FALSE(seen_during_copy);
   EXPECT_EQ(ReadBytes(dst + "a.bgl"), "a");
   EXPECT_EQ(ReadBytes(dst + "sub\\b.bgl"), "b");
@@ -232,16 +233,14 @@ TEST_F(SceneryFoldersTest, ADestinationMadeByAnotherRunMeanwhileGetsTheFilesByTh
     MakeFolder(src + "sub");
     WriteFile(src + "a.bgl", "a");
     WriteFile(src + "sub\\b.bgl", "b");
-    THookedSearch search(&prog);
-    search.FSourceRoot = src;
-    search.FTargetRoot = dst;
-    search.FOperation = foCopy;
-    search.FCopyMode = c.mode;
-    search.hook = [&] {
+    const TFolderWalk walk;
+    TFolderProgress progress(&prog);
+    THookedCopy copy(walk, progress, src, dst, c.mode);
+    copy.hook = [&] {
       MakeFolder(dst);
       WriteFile(dst + "a.bgl", "theirs");
     };
-    search.WalkFolder(src);
+    copy.Run();
     EXPECT_EQ(ReadBytes(dst + "a.bgl"), c.theirs_after) << c.mode;
     EXPECT_EQ(ReadBytes(dst + "sub\\b.bgl"), "b") << c.mode;
     // Each file counted once, though the walk went twice.

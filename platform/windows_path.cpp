@@ -139,4 +139,9 @@ std::string JoinedNames(const std::vector<std::string_view>& names) {
   return result;
 }
 
+size_t LastNameStart(std::string_view path) {
+  const size_t last = path.find_last_of("\\/");
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
 }  // namespace windows_path

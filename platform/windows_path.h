@@ -70,4 +70,8 @@ std::vector<std::string_view> FoldedNames(std::string_view rest, bool rooted);
 // |names| with "\" between them.
 std::string JoinedNames(const std::vector<std::string_view>& names);
 
+// Where the last name of |path| begins: just after its last delimiter, 0 when it has none.
+// Unlike FolderPartEnd, the colon of a bare drive ("C:x") ends no folder part.
+size_t LastNameStart(std::string_view path);
+
 }  // namespace windows_path

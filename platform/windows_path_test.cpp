@@ -68,6 +68,10 @@ TEST(WindowsPathTest, DrivesDevicesAndFolderParts) {
   EXPECT_EQ(FolderPartEnd("C:/FSX/"), 7u);
   EXPECT_EQ(FolderPartEnd("C:*.cfg"), 2u);
   EXPECT_EQ(FolderPartEnd("scenery.cfg"), 0u);
+  // The folder part by delimiters alone: a bare drive keeps its colon in the name.
+  EXPECT_EQ(LastNameStart("C:\\FSX/a\\scenery.cfg"), 9u);
+  EXPECT_EQ(LastNameStart("C:\\FSX\\"), 7u);
+  EXPECT_EQ(LastNameStart("C:scenery.cfg"), 0u);
 
   EXPECT_EQ(Backslashed("C:/a\\b/"), "C:\\a\\b\\");
 }
