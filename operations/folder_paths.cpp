@@ -23,7 +23,7 @@ std::string ResolvedFolder(const std::string& path) {
       return IncludeTrailingDelimiter(final_path) + full.substr(end);
     if (IsDriveRoot(full.substr(0, end))) return full;
     const size_t parent_end =
-        windows_path::FolderPartEnd(std::string_view(full).substr(0, end - 1));
+        windows_path::LastNameStart(std::string_view(full).substr(0, end - 1));
     if (parent_end == 0) return full;
     end = parent_end;
   }
