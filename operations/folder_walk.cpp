@@ -2,16 +2,6 @@
 
 #include <memory>
 
-#include "platform/ansi_text.h"
-
-TFolderWalk::TFolderWalk() { FFileMasks.Add("*.*"); }
-
-void TFolderWalk::SetFileMasks(const std::string& text) {
-  FFileMasks.SetDelimitedText(text, ';', '"');
-  if (FFileMasks.Count() == 0) FFileMasks.Add("*.*");
-  FEveryFile = FFileMasks.Count() == 1 && SameText(FFileMasks.Strings(0), "*.*");
-}
-
 void TFolderWalk::Walk(const std::string& root, TFolderVisitor& visitor) const {
   // The root is opened by its path; every folder below it is opened relative to its
   // parent, without following a link, so that a link put in place of a folder meanwhile
@@ -24,26 +14,17 @@ void TFolderWalk::Walk(const std::string& root, TFolderVisitor& visitor) const {
   WalkOpened(*opened, root, visitor);
 }
 
-bool TFolderWalk::ReportFiles(platform::Folder& current, const std::string& folder,
-                              TFolderVisitor& visitor,
-                              std::vector<platform::DirEntry>* entries) const {
-  bool listed = false;
-  for (int m = 0; m < FFileMasks.Count(); ++m) {
-    if (!current.List(FFileMasks.Strings(m), entries)) {
-      visitor.FolderNotWalked(folder);
-      continue;
-    }
-    listed = true;
-    for (const platform::DirEntry& entry : *entries) {
-      if (entry.attributes & platform::kAttrDirectory) continue;
-      if (platform::IsTemporaryName(entry.name)) {
-        visitor.TemporaryFound(current, folder, entry);
-      } else {
-        visitor.FileFound(current, folder, entry);
-      }
+void TFolderWalk::ReportFiles(platform::Folder& current, const std::string& folder,
+                              const std::vector<platform::DirEntry>& entries,
+                              TFolderVisitor& visitor) {
+  for (const platform::DirEntry& entry : entries) {
+    if (entry.attributes & platform::kAttrDirectory) continue;
+    if (platform::IsTemporaryName(entry.name)) {
+      visitor.TemporaryFound(current, folder, entry);
+    } else {
+      visitor.FileFound(current, folder, entry);
     }
   }
-  return FEveryFile && listed;
 }
 
 std::vector<std::string> TFolderWalk::SortSubfolders(platform::Folder& current,
@@ -72,13 +53,15 @@ void TFolderWalk::WalkOpened(platform::Folder& opened, const std::string& folder
                              TFolderVisitor& visitor) const {
   std::vector<std::string> names;
   {
-    // With the one mask "*.*", the files' listing gives the sub-folders too; sub-folders
-    // that a visitor makes or removes meanwhile are not seen then.
+    // One listing gives the files and the sub-folders; sub-folders that a visitor makes or
+    // removes meanwhile are not seen.
     std::vector<platform::DirEntry> entries;
-    if (!ReportFiles(opened, folder, visitor, &entries) && !opened.List("*.*", &entries)) {
+    if (!opened.List("*.*", &entries)) {
+      visitor.FolderNotWalked(folder);
       visitor.SubfoldersFound(opened, folder, names);
       return;
     }
+    ReportFiles(opened, folder, entries, visitor);
     names = SortSubfolders(opened, folder, entries, visitor);
   }
   if (visitor.SubfoldersFound(opened, folder, names)) return;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/string_list.h"
 #include "platform/file_system.h"
 
 class TFolderWalk;
@@ -16,7 +15,7 @@ class TFolderVisitor {
  public:
   virtual ~TFolderVisitor() = default;
 
-  // A file of |folder| that matches a file mask, as the folder's listing gave it.
+  // A file of |folder|, as the folder's listing gave it.
   virtual void FileFound(platform::Folder& current, const std::string& folder,
                          const platform::DirEntry& entry) = 0;
   // A file or sub-folder under a temporary name of this program, in place of FileFound or
@@ -51,33 +50,21 @@ class TFolderVisitor {
 
 class TFolderWalk {
  public:
-  TFolderWalk();
-
-  // The masks of the files reported, ";"-separated; quoting lets a mask hold a ";". Empty
-  // is "*.*", every file, as before any call.
-  void SetFileMasks(const std::string& text);
-  const TStringList& FileMasks() const { return FFileMasks; }
-
   // Walks |root|, opened by its path; a root that is not there has nothing to walk. No
-  // EnterFolder or FolderDone comes for the root itself. A walk changes nothing of the
-  // TFolderWalk, so that several may go on at once.
+  // EnterFolder or FolderDone comes for the root itself. A walk has no state of its
+  // own, so that several may go on at once.
   void Walk(const std::string& root, TFolderVisitor& visitor) const;
   // Walks |folder|, which |opened| holds open.
   void WalkOpened(platform::Folder& opened, const std::string& folder,
                   TFolderVisitor& visitor) const;
 
  private:
-  // Reports the files of |folder|, mask by mask; true when |entries| is left holding the
-  // whole listing, which then also serves for the sub-folders.
-  bool ReportFiles(platform::Folder& current, const std::string& folder, TFolderVisitor& visitor,
-                   std::vector<platform::DirEntry>* entries) const;
+  // Reports the files of |entries|, the listing of |folder|.
+  static void ReportFiles(platform::Folder& current, const std::string& folder,
+                          const std::vector<platform::DirEntry>& entries, TFolderVisitor& visitor);
   // Reports the sub-folders of |entries| that are not walked and gathers the others.
   static std::vector<std::string> SortSubfolders(platform::Folder& current,
                                                  const std::string& folder,
                                                  const std::vector<platform::DirEntry>& entries,
                                                  TFolderVisitor& visitor);
-
-  TStringList FFileMasks;
-  // The one mask "*.*": a single listing gives both the files and the sub-folders.
-  bool FEveryFile = true;
 };
