@@ -6,28 +6,28 @@
 #include "frame/message_numbers.h"
 #include "operations/configurator.h"
 
+#include <utility>
+
 #ifndef FSL_VERSION
 #error "FSL_VERSION is set by the build"
 #endif
 
-TFSLumaraProg::TFSLumaraProg(const std::string& base_name, int argc, char** argv)
-    : TOrvikFSProgObj(base_name), argc_(argc), argv_(argv) {
+TFSLumaraProg::TFSLumaraProg(const std::string& base_name, int argc, char** argv,
+                             TRegistryOpener open_registry)
+    : TOrvikFSProgObj(base_name),
+      open_registry_(std::move(open_registry)),
+      argc_(argc),
+      argv_(argv) {
   FProgName = "FS Tessaro INSTALLER VERSION";
   FProgVersion = FSL_VERSION;
   FCopyright = kCopyright;
 }
 
-TFSLumaraProg::~TFSLumaraProg() { FConfigurator.reset(); }
-
-void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
-  // The application keeps no settings of its own.
-}
-
-bool TFSLumaraProg::CheckPaths() { return TOrvikFSProgObj::CheckPaths(); }
+TFSLumaraProg::~TFSLumaraProg() { state_.FLibrary.reset(); }
 
 TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
   place->clear();
-  if (FOpenRegistry) return TFSRegistry(FOpenRegistry()).FVersions;
+  if (open_registry_) return TFSRegistry(open_registry_()).FVersions;
   return TFSRegistry::ProbeAnyRegistry(
              place,
              [this](const std::string& other, const std::string& error) {
@@ -37,18 +37,19 @@ TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
 }
 
 void TFSLumaraProg::CreateConfigurator() {
-  if (!FLibraryFile.empty()) return;
+  if (!state_.FLibraryFile.empty()) return;
   // The lock comes before the load: what another run saves meanwhile is then read here.
-  TFSRegistry registry(FOpenRegistry ? FOpenRegistry() : platform::OpenSystemRegistry());
-  FConfigurator = std::make_unique<TFsTessaro>(
+  TFSRegistry registry(open_registry_ ? open_registry_() : platform::OpenSystemRegistry());
+  state_.FLibrary = std::make_unique<TFsTessaro>(
       registry, FForceVersion, this,
-      [this](const std::string& file) { FLibraryLock.Acquire(file, this); });
-  FLibraryFile = FConfigurator->FCfgFileName;
-  if (!FLibraryFile.empty()) NoteLibraryStamp();
+      [this](const std::string& file) { state_.FLock.Acquire(file, this); });
+  state_.FLibraryFile = state_.FLibrary->FCfgFileName;
+  if (!state_.FLibraryFile.empty()) NoteLibraryStamp();
 }
 
 void TFSLumaraProg::NoteLibraryStamp() {
-  if (!platform::GetEntry(FLibraryFile, &FLibraryStamp)) FLibraryStamp = platform::DirEntry();
+  if (!platform::GetEntry(state_.FLibraryFile, &state_.FStamp))
+    state_.FStamp = platform::DirEntry();
 }
 
 void TFSLumaraProg::Execute() {
@@ -56,21 +57,21 @@ void TFSLumaraProg::Execute() {
   // without saving its insertions (an error, or a batch whose library was not saved) first
   // deletes their backups, which would block their titles.
   struct Release {
-    TFSLumaraProg& prog;
+    TRunState& state;
     ~Release() {
-      if (prog.FConfigurator) prog.FConfigurator->DiscardUnsavedBackups();
-      prog.FLibraryLock.Release();
+      if (state.FLibrary) state.FLibrary->DiscardUnsavedBackups();
+      state.FLock.Release();
     }
-  } release{*this};
+  } release{state_};
   CreateConfigurator();
-  if (FLibraryFile.empty()) {
+  if (state_.FLibraryFile.empty()) {
     WriteMsg(kMsgNoLibrary);
     WriteEmptyLine();
     NoteStatus(esNoLibrary);
     return;
   }
   InitPathVariables();
-  TCommand command = CheckCommand();
+  TCommand command = CheckCommand(command_line_);
   if (command.FResult == crValid && command.Row().FKind == akBatch) {
     command.FResult = EnterBatch(command);
   }
@@ -80,13 +81,13 @@ void TFSLumaraProg::Execute() {
     NoteStatus(esRefused);  // whatever the check refused
     return;
   }
-  if (FBatchMode) {
+  if (state_.FBatchMode) {
     RunBatchFile();
     SaveIfModified(std::string());
   } else {
     NoteStatus(RunCommand(command));
-    if (FConsoleMode) {
-      FLibraryLock.Release();  // not held while the console waits for a typed line
+    if (state_.FConsole.On()) {
+      state_.FLock.Release();  // not held while the console waits for a typed line
       // Saves after each command itself, and nothing when it ends; what the typed lines did
       // is no status of the run.
       RunConsole();
@@ -95,14 +96,14 @@ void TFSLumaraProg::Execute() {
     SaveIfModified(std::string());
   }
   // A removal whose backup outlived the save did not do all it was asked.
-  if (FConfigurator->FBackupsLeft > 0) NoteStatus(esNotDone);
+  if (state_.FLibrary->FBackupsLeft > 0) NoteStatus(esNotDone);
 }
 
 const std::string& TFSLumaraProg::SimFolder() const {
   static const std::string kNone;
-  return FConfigurator ? FConfigurator->FSimFolder : kNone;
+  return state_.FLibrary ? state_.FLibrary->FSimFolder : kNone;
 }
 
 void TFSLumaraProg::SaveIfModified(const std::string& file_name) {
-  if (FConfigurator && FConfigurator->FModified) FConfigurator->SaveToFile(file_name);
+  if (state_.FLibrary && state_.FLibrary->FModified) state_.FLibrary->SaveToFile(file_name);
 }

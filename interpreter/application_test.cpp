@@ -19,8 +19,7 @@ class LumaraProgProbe : public InterpreterTest {};
 TEST_F(LumaraProgProbe, ProbesTheRegistryHandedIn) {
   TFakeRegistry reg;
   reg.SetText(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath", "C:\\FSX");
-  TCapturingLumaraProg prog;
-  prog.FOpenRegistry = [reg] { return std::make_unique<TFakeRegistry>(reg); };
+  TCapturingLumaraProg prog([reg] { return std::make_unique<TFakeRegistry>(reg); });
   std::string place = "stale";
   const auto versions = prog.ProbeSimulators(&place);
   EXPECT_EQ(versions.count(), 1u);
@@ -28,16 +27,15 @@ TEST_F(LumaraProgProbe, ProbesTheRegistryHandedIn) {
   EXPECT_EQ(place, "");
 
   reg.SetText(platform::RegistryRoot::kCurrentUser, kFS9Key, "AppPath", "C:\\FS9");
-  prog.FOpenRegistry = [reg] { return std::make_unique<TFakeRegistry>(reg); };
-  EXPECT_TRUE(prog.ProbeSimulators(&place).test(9));
+  TCapturingLumaraProg prog2([reg] { return std::make_unique<TFakeRegistry>(reg); });
+  EXPECT_TRUE(prog2.ProbeSimulators(&place).test(9));
 }
 
 TEST_F(LumaraProgProbe, ARegistryValueOfTheWrongTypeEndsTheRunBeforeExecute) {
   TFakeRegistry reg;
   reg.SetValue(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath",
                platform::RegistryRead::kNotText);
-  TCapturingLumaraProg prog;
-  prog.FOpenRegistry = [reg] { return std::make_unique<TFakeRegistry>(reg); };
+  TCapturingLumaraProg prog([reg] { return std::make_unique<TFakeRegistry>(reg); });
   EXPECT_THROW(prog.DetectSimulators(), ERegistryException);
 }
 
