@@ -1,12 +1,16 @@
 // The application object: construction, the frame's hooks, the main step and the save rule.
 #include "interpreter/application.h"
 
+#include <utility>
+
 #include "discovery/fs_registry.h"
+#include "discovery/simulators.h"
 #include "frame/copyright.h"
 #include "frame/message_numbers.h"
+#include "library/library_location.h"
+#include "library/pending_library.h"
 #include "operations/configurator.h"
-
-#include <utility>
+#include "platform/ansi_text.h"
 
 #ifndef FSL_VERSION
 #error "FSL_VERSION is set by the build"
@@ -27,24 +31,47 @@ TFSLumaraProg::~TFSLumaraProg() { state_.FLibrary.reset(); }
 
 TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
   place->clear();
-  if (open_registry_) return TFSRegistry(open_registry_()).FVersions;
-  return TFSRegistry::ProbeAnyRegistry(
-             place,
-             [this](const std::string& other, const std::string& error) {
-               WriteMsg(kMsgText, "Passing over the Proton prefix " + other + ": " + error);
-             })
-      ->FVersions;
+  if (open_registry_) {
+    probed_.FRegistry = std::make_unique<TFSRegistry>(open_registry_());
+    probed_.FInstalled = probed_.FRegistry->Probe();
+    return probed_.FInstalled.FVersions;
+  }
+  probed_ =
+      TFSRegistry::ProbeAnyRegistry([this](const std::string& other, const std::string& error) {
+        WriteMsg(kMsgText, "Passing over the Proton prefix " + other + ": " + error);
+      });
+  // The one binding of the run to the place it works in: every file call from here on maps
+  // its Windows path onto that place's drives.
+  platform::BindPathsToPlace(probed_.FPlace);
+  *place = probed_.FPlace.name;
+  return probed_.FInstalled.FVersions;
 }
 
 void TFSLumaraProg::CreateConfigurator() {
   if (!state_.FLibraryFile.empty()) return;
-  // The lock comes before the load: what another run saves meanwhile is then read here.
-  TFSRegistry registry(open_registry_ ? open_registry_() : platform::OpenSystemRegistry());
-  state_.FLibrary = std::make_unique<TFsTessaro>(
-      registry, FForceVersion, this,
-      [this](const std::string& file) { state_.FLock.Acquire(file, this); });
-  state_.FLibraryFile = state_.FLibrary->FCfgFileName;
-  if (!state_.FLibraryFile.empty()) NoteLibraryStamp();
+  const TLibraryLocation where =
+      LocateLibrary(*probed_.FRegistry, probed_.FInstalled, FForceVersion);
+  const std::string& file = where.FFile;
+  // The lock comes before any look at the files: another run's save may be replacing the
+  // library at this moment, and where the system's replace is not one step (Wine's), the
+  // name can be missing for an instant. What another run saves meanwhile is then read here.
+  if (!file.empty() && platform::DirectoryExists(file.substr(0, file.find_last_of("\\/:") + 1)))
+    state_.FLock.Acquire(file, this);
+  // FS9 swaps in the library its dialog left pending at its next start, which would undo
+  // this run's change: the swap is made now, and the run works on its result.
+  const bool pending_applied =
+      where.FSimVersion == kVersionFS9 && !file.empty() && ApplyPendingLibrary(file);
+  if (!file.empty() && platform::FileExists(file)) {
+    auto library = std::make_unique<TFsTessaro>(this);
+    library->Load(where);
+    state_.FLibrary = std::move(library);
+    state_.FLibraryFile = file;
+    NoteLibraryStamp();
+  }
+  for (const int32_t version : where.FPassedOver)
+    WriteMsg(kMsgText, FormatMsg(kMsgSimulatorPassedOver, IntToStr(version),
+                                 ExcludeTrailingDelimiter(probed_.FInstalled.SimPath(version))));
+  if (pending_applied) WriteMsg(kMsgPendingApplied);
 }
 
 void TFSLumaraProg::NoteLibraryStamp() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "discovery/fs_registry.h"
 #include "frame/program_object.h"
 #include "interpreter/command.h"
 #include "interpreter/run_state.h"
@@ -45,6 +46,8 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   // The messages of a result code.
   void ReportResult(int code);
 
+  // Locates the library in the probed place, takes its lock, applies FS9's pending library
+  // and loads it; the run has no library when its file does not exist.
   void CreateConfigurator();
   // Runs a validated command's option and gives what it did (its handler's status); the
   // progress line shown before it.
@@ -83,6 +86,8 @@ class TFSLumaraProg : public TOrvikFSProgObj {
 
  private:
   TRegistryOpener open_registry_;
+  // The place the run works in, its registry and what the probe found there.
+  TFSRegistry::TProbedPlace probed_;
   TRunState state_;
   // The command line's words, read by ReadParams.
   TCommandWords command_line_;

@@ -32,7 +32,7 @@ class TQuietProg : public TFSLumaraProg {
 
 class TBenchConfigurator : public TFsTessaro {
  public:
-  explicit TBenchConfigurator(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TBenchConfigurator(TMessageSink* prog) : TFsTessaro(prog) {
     FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
   }
 };

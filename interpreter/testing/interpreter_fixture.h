@@ -44,7 +44,7 @@ class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
 // A configurator without a located library: the test fills FSections and FSimFolder.
 class TTestConfigurator : public TFsTessaro {
  public:
-  explicit TTestConfigurator(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TTestConfigurator(TMessageSink* prog) : TFsTessaro(prog) {
     FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
   }
   // Appends an area; layer numbers and folders as given.

@@ -12,7 +12,7 @@ namespace {
 
 class TBenchLumara : public TFSLumara {
  public:
-  TBenchLumara() : TFSLumara(Empty{}) {}
+  TBenchLumara() : TFSLumara() {}
 };
 
 // A library as the simulators write it, with the layers in reverse order of the areas so

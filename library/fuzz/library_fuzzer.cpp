@@ -17,7 +17,7 @@ namespace {
 
 class TFuzzLumara : public TFSLumara {
  public:
-  TFuzzLumara() : TFSLumara(Empty{}) {}
+  TFuzzLumara() : TFSLumara() {}
 };
 
 using Row = std::tuple<std::string, std::string, std::string, std::string, std::string, int32_t,

@@ -14,7 +14,7 @@
 
 class TTestLumara : public TFSLumara {
  public:
-  TTestLumara() : TFSLumara(Empty{}) {}
+  TTestLumara() : TFSLumara() {}
 };
 
 // The lines, each ended by CR LF.

@@ -51,11 +51,11 @@ struct Drive {
   std::string root;
 };
 
-// Every drive of the prefix with its resolved folder, in letter order of the listing.
-std::vector<Drive> ListDrives() {
+// Every drive of |prefix| with its resolved folder, in letter order of the listing.
+std::vector<Drive> ListDrives(const std::string& prefix) {
   std::vector<Drive> drives;
   bool have_c = false, have_z = false;
-  const std::string devices = WinePrefix() + "/dosdevices";
+  const std::string devices = prefix + "/dosdevices";
   if (DIR* dir = opendir(devices.c_str())) {
     while (dirent* entry = readdir(dir)) {
       const std::string_view name(entry->d_name);
@@ -71,7 +71,7 @@ std::vector<Drive> ListDrives() {
     closedir(dir);
   }
   if (!have_c) {
-    const std::string drive_c = WinePrefix() + "/drive_c";
+    const std::string drive_c = prefix + "/drive_c";
     if (NameExists(drive_c)) drives.push_back({'C', Resolved(drive_c)});
   }
   if (!have_z) drives.push_back({'Z', "/"});
@@ -107,16 +107,34 @@ std::string AbsolutePath(const std::string& current, const std::string& path) {
   return current + "\\" + path;
 }
 
-// The prefix UseWinePrefix() chose; empty when none.
-std::string& ChosenPrefix() {
+// The prefix BindWinePrefix() bound the run to; empty when none.
+std::string& BoundPrefix() {
   static std::string prefix;
   return prefix;
+}
+
+// The folder of the process as a Windows path on |prefix|'s drives.
+std::string CurrentDirectoryOn(const std::string& prefix) {
+  std::string buffer(4096, '\0');
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return WindowsPathOfHostOn(prefix, "/");
+    buffer.resize(buffer.size() * 2);
+  }
+  buffer.resize(buffer.find('\0'));
+  return WindowsPathOfHostOn(prefix, buffer);
+}
+
+// FullPathName() for the drives of |prefix|.
+std::string FullPathNameOn(const std::string& prefix, const std::string& path) {
+  // The current folder is looked up only for paths that need it.
+  if (windows_path::HasDriveRoot(path)) return FullPathNameIn(path.substr(0, 3), path);
+  return FullPathNameIn(CurrentDirectoryOn(prefix), path);
 }
 
 }  // namespace
 
 std::string WinePrefix() {
-  if (!ChosenPrefix().empty()) return ChosenPrefix();
+  if (!BoundPrefix().empty()) return BoundPrefix();
   const char* prefix = getenv("WINEPREFIX");
   if (prefix != nullptr && *prefix != '\0') {
     std::string result(prefix);
@@ -126,7 +144,7 @@ std::string WinePrefix() {
   return HomeFolder() + "/.wine";
 }
 
-void UseWinePrefix(const std::string& prefix) { ChosenPrefix() = prefix; }
+void BindWinePrefix(const std::string& prefix) { BoundPrefix() = prefix; }
 
 std::string HomeFolder() {
   const char* home = getenv("HOME");
@@ -137,10 +155,11 @@ std::string HomeFolder() {
   return home;
 }
 
-std::string DriveRoot(char letter) {
+std::string DriveRoot(char letter) { return DriveRootOn(WinePrefix(), letter); }
+
+std::string DriveRootOn(const std::string& prefix, char letter) {
   if (!IsDriveLetter(letter)) return std::string();
   const char lower = static_cast<char>(UpperLetter(letter) + 32);
-  const std::string prefix = WinePrefix();
   const std::string link = prefix + "/dosdevices/" + lower + ":";
   // Every call on a path needs its drive, and resolving the link reads every link on the way.
   static std::unordered_map<std::string, std::string> roots;
@@ -181,7 +200,11 @@ std::string FullPathNameIn(const std::string& current, const std::string& path) 
 }
 
 std::string WindowsPathOfHost(const std::string& host) {
-  const std::vector<Drive> drives = ListDrives();
+  return WindowsPathOfHostOn(WinePrefix(), host);
+}
+
+std::string WindowsPathOfHostOn(const std::string& prefix, const std::string& host) {
+  const std::vector<Drive> drives = ListDrives(prefix);
   const Drive* best = nullptr;
   size_t best_length = 0;
   for (const Drive& drive : drives) {
@@ -221,9 +244,12 @@ bool HostPath(const std::string& path, std::string* host) {
 }
 
 HostName::HostName(const std::string& path, bool keep_trailing)
-    : keep_trailing_(keep_trailing), full_(FullPathName(path)) {
+    : HostName(WinePrefix(), path, keep_trailing) {}
+
+HostName::HostName(const std::string& prefix, const std::string& path, bool keep_trailing)
+    : keep_trailing_(keep_trailing), full_(FullPathNameOn(prefix, path)) {
   if (!windows_path::HasDriveRoot(full_)) return;
-  root_ = DriveRoot(full_[0]);
+  root_ = DriveRootOn(prefix, full_[0]);
   if (root_.empty()) return;
   ok_ = true;
   // The full path has one "\" between names and no empty names.
@@ -309,19 +335,19 @@ void HostName::Created() { NoteCreated(name_, &ticket_); }
 
 void HostName::Removed() { NoteRemoved(name_, &ticket_); }
 
+bool DirectoryExistsOn(const std::string& prefix, const std::string& path) {
+  if (path.empty()) return false;
+  HostName host(prefix, path, true);
+  struct stat st;
+  return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&
+         S_ISDIR(st.st_mode);
+}
+
 }  // namespace platform::posix
 
 namespace platform {
 
-std::string CurrentDirectory() {
-  std::string buffer(4096, '\0');
-  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return posix::WindowsPathOfHost("/");
-    buffer.resize(buffer.size() * 2);
-  }
-  buffer.resize(buffer.find('\0'));
-  return posix::WindowsPathOfHost(buffer);
-}
+std::string CurrentDirectory() { return posix::CurrentDirectoryOn(posix::WinePrefix()); }
 
 bool CurrentDirectoryExists() {
   std::string buffer(4096, '\0');
@@ -333,9 +359,7 @@ bool CurrentDirectoryExists() {
 }
 
 std::string FullPathName(const std::string& path) {
-  // The current folder is looked up only for paths that need it.
-  if (windows_path::HasDriveRoot(path)) return posix::FullPathNameIn(path.substr(0, 3), path);
-  return posix::FullPathNameIn(CurrentDirectory(), path);
+  return posix::FullPathNameOn(posix::WinePrefix(), path);
 }
 
 }  // namespace platform
