@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/simulator_versions.h"
+#include "discovery/simulator_versions.h"
 #include "platform/registry.h"
 
 struct TSimulator;

@@ -8,7 +8,6 @@
 #include "frame/exit_status.h"
 #include "frame/message_sink.h"
 #include "frame/object.h"
-#include "frame/simulator_versions.h"
 #include "frame/string_list.h"
 
 class TOrvikFSINIFile;
@@ -18,27 +17,24 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   explicit TOrvikFSProgObj(const std::string& base_name);
   ~TOrvikFSProgObj() override = default;
 
-  // The whole run cycle: banner, settings, simulator check, parameters, main step,
+  // The whole run cycle: banner, settings, the application's check, parameters, main step,
   // settings write-back.
   virtual void Run();
   virtual void Execute() = 0;
   virtual void ReadSettings(TOrvikFSINIFile& settings);
   virtual void WriteSettings(TOrvikFSINIFile& settings);
   // A request for the usage or the version only, answered at once after the banner, before
-  // the settings and the simulator check: true when the command line was one.
+  // the settings and the check: true when the command line was one.
   virtual bool AnswerInfoRequest();
+  // The application's check that the run can work, after the settings and before the
+  // parameters: false ends the run with the setup error; what it throws ends the run.
+  virtual bool CheckSetup();
   virtual bool ReadParams();
-  virtual bool CheckPaths();
   // Console output; errors while converting or writing are dropped.
   void WriteText(const std::string& text) override;
   virtual void WriteLine(const std::string& text);
   void WriteEmptyLine() override;
   void WriteErrorLine(const std::string& text) override;
-  virtual bool DetectSimulators();
-  // The application's probe for the installed simulators: the set of their version numbers.
-  // |place| names the registry found in another place that the run now works in, and stays
-  // empty when the system's own was used. Errors of the probe end the run.
-  virtual TSimulatorVersions ProbeSimulators(std::string* place) = 0;
 
   // Replaces the message table by the items of a comma text.
   void SetMessages(const std::string& comma_text);
@@ -69,7 +65,6 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   std::string FBaseName;
   std::string FBaseDir;
   std::string FIniPath;
-  int32_t FForceVersion = kAnyVersion;
   bool FUseLastRun = false;
   bool FDetailedExitCodes = false;  // the settings file or the environment asked for them
   char FIndentChar = ' ';

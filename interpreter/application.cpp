@@ -7,10 +7,13 @@
 #include "discovery/simulators.h"
 #include "frame/copyright.h"
 #include "frame/message_numbers.h"
+#include "frame/settings_file.h"
+#include "interpreter/simulator_choice.h"
 #include "library/library_location.h"
 #include "library/pending_library.h"
 #include "operations/configurator.h"
 #include "platform/ansi_text.h"
+#include "platform/system.h"
 
 #ifndef FSL_VERSION
 #error "FSL_VERSION is set by the build"
@@ -29,28 +32,40 @@ TFSLumaraProg::TFSLumaraProg(const std::string& base_name, int argc, char** argv
 
 TFSLumaraProg::~TFSLumaraProg() { state_.FLibrary.reset(); }
 
-TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
-  place->clear();
+void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
+  force_version_ = ForcedVersion(settings.ReadInteger("Main", "ForceVersion", kAnyVersion),
+                                 platform::GetEnvironmentVariable(kForceVersionVariable));
+}
+
+bool TFSLumaraProg::CheckSetup() {
+  // The probe runs even when any version will do: a registry value of the wrong type must
+  // end the run here, before any work is done.
+  ProbeSimulators();
+  return ForcedVersionInstalled(force_version_, probed_.FInstalled.FVersions);
+}
+
+void TFSLumaraProg::ProbeSimulators() {
   if (open_registry_) {
     probed_.FRegistry = std::make_unique<TFSRegistry>(open_registry_());
     probed_.FInstalled = probed_.FRegistry->Probe();
-    return probed_.FInstalled.FVersions;
+    return;
   }
   probed_ =
       TFSRegistry::ProbeAnyRegistry([this](const std::string& other, const std::string& error) {
         WriteMsg(kMsgText, "Passing over the Proton prefix " + other + ": " + error);
       });
-  // The one binding of the run to the place it works in: every file call from here on maps
-  // its Windows path onto that place's drives.
+  if (probed_.FPlace.name.empty()) return;
+  // Where no simulator is registered, one may be found in another place (Steam's Proton
+  // prefix); the user is told, as the run works there. This is the one binding of the run
+  // to that place: every file call from here on maps its Windows path onto its drives.
+  WriteMsg(kMsgProtonPrefix, probed_.FPlace.name);
   platform::BindPathsToPlace(probed_.FPlace);
-  *place = probed_.FPlace.name;
-  return probed_.FInstalled.FVersions;
 }
 
 void TFSLumaraProg::CreateConfigurator() {
   if (!state_.FLibraryFile.empty()) return;
   const TLibraryLocation where =
-      LocateLibrary(*probed_.FRegistry, probed_.FInstalled, FForceVersion);
+      LocateLibrary(*probed_.FRegistry, probed_.FInstalled, force_version_);
   const std::string& file = where.FFile;
   // The lock comes before any look at the files: another run's save may be replacing the
   // library at this moment, and where the system's replace is not one step (Wine's), the

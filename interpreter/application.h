@@ -27,12 +27,17 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   ~TFSLumaraProg() override;
 
   void Execute() override;
+  // "ForceVersion", or FSLUMARA_FORCE_VERSION when it is set.
+  void ReadSettings(TOrvikFSINIFile& settings) override;
   // "--help", "-h" and "/?": the usage with every option; "--version": the version.
   bool AnswerInfoRequest() override;
+  // The simulator check: the probe, and the forced version among what it found.
+  bool CheckSetup() override;
   bool ReadParams() override;
-  // The system's registry, or when that holds no simulator the first alternative one that
-  // does; the registry handed in alone when there is one.
-  TSimulatorVersions ProbeSimulators(std::string* place) override;
+  // The run's one probe: the registry handed in alone when there is one, else the system's
+  // or, when that holds no simulator, the first other place whose registry holds one, which
+  // the run is then bound to. Errors of the probe end the run.
+  void ProbeSimulators();
 
   // The command that |words| make in the current mode, validated: its result is a
   // TCheckResult. Changes nothing; the run loops act on the result.
@@ -88,6 +93,7 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   TRegistryOpener open_registry_;
   // The place the run works in, its registry and what the probe found there.
   TFSRegistry::TProbedPlace probed_;
+  int32_t force_version_ = kAnyVersion;
   TRunState state_;
   // The command line's words, read by ReadParams.
   TCommandWords command_line_;

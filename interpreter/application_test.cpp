@@ -9,38 +9,87 @@
 #include "discovery/testing/fake_registry.h"
 #include "frame/exceptions.h"
 #include "frame/message_numbers.h"
+#include "interpreter/simulator_choice.h"
 #include "interpreter/testing/interpreter_fixture.h"
 #include "library/testing/test_library.h"
 #include "platform/ansi_text.h"
+#include "platform/console.h"
 
 namespace {
 
 const char kFS9Key[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
 const char kFSXKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
 
-class LumaraProgProbe : public InterpreterTest {};
+std::string Line(const std::string& text) { return text + platform::ConsoleLineEnd(); }
 
-TEST_F(LumaraProgProbe, ProbesTheRegistryHandedIn) {
-  TFakeRegistry reg;
-  reg.SetText(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath", "C:\\FSX");
-  TCapturingLumaraProg prog([reg] { return std::make_unique<TFakeRegistry>(reg); });
-  std::string place = "stale";
-  const auto versions = prog.ProbeSimulators(&place);
-  EXPECT_EQ(versions.count(), 1u);
-  EXPECT_TRUE(versions.test(10));
-  EXPECT_EQ(place, "");
+// A run on a registry handed in, whose main step only counts.
+class TCheckedProg : public TCapturingLumaraProg {
+ public:
+  explicit TCheckedProg(const TFakeRegistry& reg)
+      : TCapturingLumaraProg([reg] { return std::make_unique<TFakeRegistry>(reg); }) {}
+  void Execute() override { ++executed; }
+  int executed = 0;
+};
 
-  reg.SetText(platform::RegistryRoot::kCurrentUser, kFS9Key, "AppPath", "C:\\FS9");
-  TCapturingLumaraProg prog2([reg] { return std::make_unique<TFakeRegistry>(reg); });
-  EXPECT_TRUE(prog2.ProbeSimulators(&place).test(9));
+// The simulator check: the probe of the registry handed in, and the forced version among
+// what it found.
+class LumaraProgCheck : public testing::Test {
+ protected:
+  static TFakeRegistry Installed(bool fs9, bool fsx) {
+    TFakeRegistry reg;
+    if (fs9) reg.SetText(platform::RegistryRoot::kCurrentUser, kFS9Key, "AppPath", "C:\\FS9");
+    if (fsx) reg.SetText(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath", "C:\\FSX");
+    return reg;
+  }
+  // Runs and returns what went to standard output.
+  static std::string Run(TCheckedProg& prog) {
+    testing::internal::CaptureStdout();
+    prog.Run();
+    return testing::internal::GetCapturedStdout();
+  }
+
+  TTempWorkingFolder folder_;
+};
+
+TEST_F(LumaraProgCheck, TheForcedVersionMustBeInstalled) {
+  const std::string setup_error =
+      Line(" Error while determining FS application path and/or simobject/scenery paths!") +
+      Line(" Please check your \"fslumara.ini\" settings and registry entries!");
+  struct Case {
+    const char* force;  // nullptr: no settings file
+    bool fs9, fsx;
+    bool runs;
+  };
+  const Case cases[] = {
+      {nullptr, false, false, true}, {"-1", false, false, true}, {"9", false, true, false},
+      {"9", true, false, true},      {"10", true, false, false}, {"0xA", false, true, true},
+      {"0", true, true, false},      {"256", true, true, false}, {"-2", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.force ? c.force : "(none)");
+    if (c.force)
+      folder_.WriteFile("fslumara.ini", std::string("[Main]\r\nForceVersion=") + c.force);
+    TCheckedProg prog(Installed(c.fs9, c.fsx));
+    const std::string out = Run(prog);
+    EXPECT_EQ(prog.executed, c.runs ? 1 : 0);
+    const bool refused =
+        out.size() >= setup_error.size() &&
+        out.compare(out.size() - setup_error.size(), std::string::npos, setup_error) == 0;
+    EXPECT_EQ(refused, !c.runs) << out;
+    EXPECT_EQ(prog.Status(), c.runs ? esDone : esNoLibrary);
+  }
 }
 
-TEST_F(LumaraProgProbe, ARegistryValueOfTheWrongTypeEndsTheRunBeforeExecute) {
+TEST_F(LumaraProgCheck, ARegistryValueOfTheWrongTypeEndsTheRunBeforeExecute) {
   TFakeRegistry reg;
   reg.SetValue(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath",
                platform::RegistryRead::kNotText);
-  TCapturingLumaraProg prog([reg] { return std::make_unique<TFakeRegistry>(reg); });
-  EXPECT_THROW(prog.DetectSimulators(), ERegistryException);
+  TCheckedProg prog(reg);
+  EXPECT_THROW(prog.CheckSetup(), ERegistryException);
+  testing::internal::CaptureStdout();
+  EXPECT_THROW(prog.Run(), ERegistryException);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(prog.executed, 0);
 }
 
 // Loading a run's library: the probe's registry locates it, the lock is taken, FS9's pending
@@ -57,8 +106,7 @@ class LumaraProgLoad : public testing::Test {
                 ExcludeTrailingDelimiter(tmp_.WinPath()));
     auto prog = std::make_unique<TCapturingLumaraProg>(
         [reg] { return std::make_unique<TFakeRegistry>(reg); });
-    std::string place;
-    prog->ProbeSimulators(&place);
+    prog->ProbeSimulators();
     return prog;
   }
   static std::string Title(TCapturingLumaraProg& prog) {
