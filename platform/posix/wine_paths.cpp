@@ -107,6 +107,21 @@ std::string AbsolutePath(const std::string& current, const std::string& path) {
   return current + "\\" + path;
 }
 
+// The names of |written| (a host path) below |root|, and where each ends in it after the
+// root's own end.
+void SplitBelowRoot(const std::string& written, const std::string& root,
+                    std::vector<std::string_view>* names, std::vector<size_t>* ends) {
+  ends->assign(1, root.size());
+  for (size_t i = root.back() == '/' ? root.size() : root.size() + 1;;) {
+    size_t end = written.find('/', i);
+    if (end == std::string::npos) end = written.size();
+    names->push_back(std::string_view(written).substr(i, end - i));
+    ends->push_back(end);
+    if (end == written.size()) break;
+    i = end + 1;
+  }
+}
+
 // The prefix BindWinePrefix() bound the run to; empty when none.
 std::string& BoundPrefix() {
   static std::string prefix;
@@ -299,15 +314,8 @@ bool HostName::Find() {
   // The names in UTF-8 and where each ends in the path as written.
   const std::string written = name_;
   std::vector<std::string_view> utf8;
-  std::vector<size_t> ends{root_.size()};
-  for (size_t i = root_.back() == '/' ? root_.size() : root_.size() + 1;;) {
-    size_t end = written.find('/', i);
-    if (end == std::string::npos) end = written.size();
-    utf8.push_back(std::string_view(written).substr(i, end - i));
-    ends.push_back(end);
-    if (end == written.size()) break;
-    i = end + 1;
-  }
+  std::vector<size_t> ends;
+  SplitBelowRoot(written, root_, &utf8, &ends);
   // The deepest folder that exists as written: for a new name, its parent.
   size_t level = names_.size() - 1;
   std::string folder;
