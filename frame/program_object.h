@@ -59,6 +59,7 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   // were asked for.
   int ExitStatus() const { return ProcessExitStatus(FStatus, FDetailedExitCodes); }
 
+ protected:
   std::string FProgName;
   std::string FProgVersion;
   std::string FCopyright;
@@ -69,7 +70,6 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   bool FDetailedExitCodes = false;  // the settings file or the environment asked for them
   char FIndentChar = ' ';
 
- protected:
   void WriteBanner();
   void ReadSettingsFile();
   void WriteSettingsFile();

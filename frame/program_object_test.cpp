@@ -26,6 +26,15 @@ std::string SmallTable() {
 
 class TTestProg : public TCapturingProgObj {
  public:
+  using TOrvikFSProgObj::FBaseDir;
+  using TOrvikFSProgObj::FBaseName;
+  using TOrvikFSProgObj::FCopyright;
+  using TOrvikFSProgObj::FDetailedExitCodes;
+  using TOrvikFSProgObj::FIndentChar;
+  using TOrvikFSProgObj::FIniPath;
+  using TOrvikFSProgObj::FProgName;
+  using TOrvikFSProgObj::FProgVersion;
+  using TOrvikFSProgObj::FUseLastRun;
   using TOrvikFSProgObj::WriteBanner;
   void Execute() override {
     ++executed;
@@ -48,7 +57,7 @@ class TTestProg : public TCapturingProgObj {
 
 TEST(ProgramObjectTest, ConstructionTakesTheWorkingFolder) {
   TTempWorkingFolder folder;
-  TCapturingProgObj prog;
+  TTestProg prog;
   EXPECT_EQ(prog.FBaseName, "fslumara");
   EXPECT_EQ(prog.FBaseDir, folder.WinPath());
   EXPECT_EQ(prog.FIniPath, folder.WinPath("fslumara.ini"));

@@ -34,6 +34,7 @@ class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
       : TCapturing<TFSLumaraProg>("fslumara", 1, argv_, std::move(open_registry)) {
     SetMessages(IndexedMessageTable());
   }
+  using TFSLumaraProg::FBaseDir;
   using TFSLumaraProg::State;
 
  private:
