@@ -13,6 +13,7 @@
 #include "library/pending_library.h"
 #include "operations/configurator.h"
 #include "platform/ansi_text.h"
+#include "platform/file_system.h"
 #include "platform/system.h"
 
 #ifndef FSL_VERSION
@@ -62,7 +63,7 @@ void TFSLumaraProg::ProbeSimulators() {
   platform::BindPathsToPlace(probed_.FPlace);
 }
 
-void TFSLumaraProg::CreateConfigurator() {
+void TFSLumaraProg::LocateAndLoadLibrary() {
   if (!state_.FLibraryFile.empty()) return;
   const TLibraryLocation where =
       LocateLibrary(*probed_.FRegistry, probed_.FInstalled, force_version_);
@@ -105,7 +106,7 @@ void TFSLumaraProg::Execute() {
       state.FLock.Release();
     }
   } release{state_};
-  CreateConfigurator();
+  LocateAndLoadLibrary();
   if (state_.FLibraryFile.empty()) {
     WriteMsg(kMsgNoLibrary);
     WriteEmptyLine();

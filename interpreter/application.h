@@ -53,7 +53,7 @@ class TFSLumaraProg : public TOrvikFSProgObj {
 
   // Locates the library in the probed place, takes its lock, applies FS9's pending library
   // and loads it; the run has no library when its file does not exist.
-  void CreateConfigurator();
+  void LocateAndLoadLibrary();
   // Runs a validated command's option and gives what it did (its handler's status); the
   // progress line shown before it.
   TExitStatus RunCommand(TCommand& command);

@@ -122,7 +122,7 @@ class LumaraProgLoad : public testing::Test {
 TEST_F(LumaraProgLoad, TheLocatedLibraryIsLoadedUnderItsLock) {
   WriteIn(tmp_, "scenery.cfg", CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE"}));
   auto prog = Probed(folder_);
-  prog->CreateConfigurator();
+  prog->LocateAndLoadLibrary();
   ASSERT_TRUE(prog->State().FLibrary);
   EXPECT_EQ(prog->State().FLibraryFile, tmp_.WinPath("scenery.cfg"));
   EXPECT_EQ(prog->State().FLibrary->FCfgFileName, tmp_.WinPath("scenery.cfg"));
@@ -134,7 +134,7 @@ TEST_F(LumaraProgLoad, TheLocatedLibraryIsLoadedUnderItsLock) {
 
   // The run's own choice passes over FSX, whose folder is gone, and says so after the load.
   auto passing = Probed(folder_, tmp_.WinPath("Gone"));
-  passing->CreateConfigurator();
+  passing->LocateAndLoadLibrary();
   EXPECT_EQ(Title(*passing), "FS9");
   EXPECT_EQ(passing->Take(), " <" + std::to_string(kMsgSimulatorPassedOver) + ":10>\n");
 }
@@ -149,7 +149,7 @@ TEST_F(LumaraProgLoad, WithoutItsFileTheRunHasNoLibrary) {
   for (const Case& c : {Case{folder_, true}, Case{tmp_.WinPath("NoFS9"), false}}) {
     SCOPED_TRACE(c.fs9);
     auto prog = Probed(c.fs9);
-    prog->CreateConfigurator();
+    prog->LocateAndLoadLibrary();
     EXPECT_FALSE(prog->State().FLibrary);
     EXPECT_EQ(prog->State().FLibraryFile, "");
     EXPECT_EQ(prog->State().FLock.Held(), c.locked);
@@ -175,7 +175,7 @@ TEST_F(LumaraProgLoad, Fs9sPendingLibraryIsAppliedBeforeTheLoad) {
     if (c.with_old) WriteIn(tmp_, "OldScenery.cfg", old);
     WriteIn(tmp_, "NewScenery.cfg", pending);
     auto prog = Probed(folder_);
-    prog->CreateConfigurator();
+    prog->LocateAndLoadLibrary();
     ASSERT_TRUE(prog->State().FLibrary);
     EXPECT_EQ(Title(*prog), "pending");
     EXPECT_EQ(prog->Take(), " <" + std::to_string(kMsgPendingApplied) + ":>\n");
@@ -188,7 +188,7 @@ TEST_F(LumaraProgLoad, Fs9sPendingLibraryIsAppliedBeforeTheLoad) {
 
   // Nothing pending: nothing renamed, nothing said.
   auto again = Probed(folder_);
-  again->CreateConfigurator();
+  again->LocateAndLoadLibrary();
   EXPECT_EQ(again->Take(), "");
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), pending);
 }
@@ -199,7 +199,7 @@ TEST_F(LumaraProgLoad, OnlyFs9sLibraryHasAPendingOne) {
           CfgText({"[General]", "Title=FSX", "Clean_on_Exit=TRUE"}));
   WriteIn(tmp_, "Microsoft\\FSX\\NewScenery.cfg", CfgText({"[General]", "Title=New"}));
   auto prog = Probed(tmp_.WinPath("NoFS9"), folder_);
-  prog->CreateConfigurator();
+  prog->LocateAndLoadLibrary();
   EXPECT_EQ(Title(*prog), "FSX");
   EXPECT_EQ(prog->Take(), "");
   EXPECT_TRUE(platform::FileExists(tmp_.WinPath("Microsoft\\FSX\\NewScenery.cfg")));
