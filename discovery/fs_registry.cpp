@@ -4,16 +4,19 @@
 
 #include "discovery/simulators.h"
 #include "frame/exceptions.h"
-#include "platform/file_system.h"
 
 namespace {
 
 const char kFS9Key[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
 const char kFSXKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
 
-// A found folder always ends with a backslash, so that file names can be appended.
-void CompleteFolder(std::string& folder) {
+// A found folder, which always ends with a backslash so that file names can be appended;
+// nothing for an empty one.
+void AddFolder(int32_t version, std::string folder, TInstalledSimulators* found) {
+  if (folder.empty()) return;
   if (folder.back() != '\\') folder += '\\';
+  found->FVersions.set(static_cast<size_t>(version));
+  found->FFolders[version] = std::move(folder);
 }
 
 }  // namespace
@@ -51,81 +54,80 @@ std::string TRegistry::ReadString(const std::string& name) {
   throw ERegistryException("Failed to get data for '" + name + "'");
 }
 
-TFSRegistry::TFSRegistry() : TRegistry(platform::OpenSystemRegistry()) { Probe(); }
+bool TRegistry::FolderExists(const std::string& path) { return registry_->FolderExists(path); }
 
-TFSRegistry::TFSRegistry(std::unique_ptr<platform::Registry> registry)
-    : TRegistry(std::move(registry)) {
-  Probe();
+const std::string& TInstalledSimulators::SimPath(int32_t version) const {
+  static const std::string kNone;
+  const auto it = FFolders.find(version);
+  return it == FFolders.end() ? kNone : it->second;
 }
 
-std::unique_ptr<TFSRegistry> TFSRegistry::ProbeAnyRegistry(
-    std::string* place,
+TFSRegistry::TFSRegistry(std::unique_ptr<platform::Registry> registry)
+    : TRegistry(std::move(registry)) {}
+
+TFSRegistry::TProbedPlace TFSRegistry::ProbePlace(const platform::RegistryPlace& place) {
+  TProbedPlace probed{place, std::make_unique<TFSRegistry>(platform::OpenRegistry(place)), {}};
+  probed.FInstalled = probed.FRegistry->Probe();
+  return probed;
+}
+
+TFSRegistry::TProbedPlace TFSRegistry::ProbeAnyRegistry(
     const std::function<void(const std::string& other, const std::string& error)>& passed_over) {
-  place->clear();
-  auto registry = std::make_unique<TFSRegistry>();
-  if (registry->FVersions.any()) return registry;
+  TProbedPlace own = ProbePlace(platform::RegistryPlace());
+  if (own.FInstalled.FVersions.any()) return own;
   std::string first_error;
-  for (const std::string& other : platform::AlternativeRegistries()) {
-    platform::UseAlternativeRegistry(other);
+  for (const platform::RegistryPlace& other : platform::AlternativeRegistries()) {
     // A damaged place found by the search is not the user's choice: a later one may serve.
-    std::unique_ptr<TFSRegistry> found;
+    TProbedPlace found;
     try {
-      found = std::make_unique<TFSRegistry>();
+      found = ProbePlace(other);
     } catch (const ERegistryException& e) {
-      if (passed_over) passed_over(other, e.Message());
+      if (passed_over) passed_over(other.name, e.Message());
       if (first_error.empty()) first_error = e.Message();
       continue;
     }
-    if (found->FVersions.any()) {
-      *place = other;
-      return found;
-    }
+    if (found.FInstalled.FVersions.any()) return found;
   }
-  platform::UseAlternativeRegistry(std::string());
   // A place that could not be read is no place without a simulator.
   if (!first_error.empty()) throw ERegistryException(first_error);
-  return registry;
+  return own;
 }
 
-void TFSRegistry::Probe() {
+TInstalledSimulators TFSRegistry::Probe() {
+  TInstalledSimulators found;
   SelectRoot(platform::RegistryRoot::kCurrentUser);
-  FFS9Path = OpenKeyReadOnly(kFS9Key) ? ReadString("AppPath") : std::string();
-  FFSXPath = OpenKeyReadOnly(kFSXKey) ? ReadString("AppPath") : std::string();
-  if (FFSXPath.empty()) FFSXPath = ReadSetupPath(*FindSimulator(kVersionFSX));
-  // FS9 installations that never ran under this user are registered machine-wide only.
-  if (FFS9Path.empty()) {
-    SelectRoot(platform::RegistryRoot::kLocalMachine);
-    if (OpenKeyReadOnly(kFS9Key)) FFS9Path = ReadString("EXE Path");
-  }
-  FVersions.reset();
-  if (!FFS9Path.empty()) {
-    CompleteFolder(FFS9Path);
-    FVersions.set(kVersionFS9);
-  }
-  if (!FFSXPath.empty()) {
-    CompleteFolder(FFSXPath);
-    FVersions.set(kVersionFSX);
-  }
+  std::string fs9 = OpenKeyReadOnly(kFS9Key) ? ReadString("AppPath") : std::string();
+  std::string fsx = OpenKeyReadOnly(kFSXKey) ? ReadString("AppPath") : std::string();
+  if (fsx.empty()) fsx = ReadSetupPath(*FindSimulator(kVersionFSX));
+  if (fs9.empty()) fs9 = ReadFS9MachinePath();
+  AddFolder(kVersionFS9, fs9, &found);
+  AddFolder(kVersionFSX, fsx, &found);
+  ProbeOtherSimulators(&found);
+  NoteMissingFolders(&found);
+  return found;
+}
+
+// FS9 installations that never ran under this user are registered machine-wide only.
+std::string TFSRegistry::ReadFS9MachinePath() {
+  SelectRoot(platform::RegistryRoot::kLocalMachine);
+  return OpenKeyReadOnly(kFS9Key) ? ReadString("EXE Path") : std::string();
+}
+
+void TFSRegistry::ProbeOtherSimulators(TInstalledSimulators* found) {
   // The others have one key and one value each, read by the same rules.
-  FOtherPaths.assign(static_cast<size_t>(kSimulatorCount), std::string());
   for (int i = 0; i < kSimulatorCount; ++i) {
     const TSimulator& sim = kSimulators[i];
     if (sim.key == nullptr) continue;
     SelectRoot(sim.root);
-    std::string& path = FOtherPaths[static_cast<size_t>(i)];
-    if (OpenKeyReadOnly(sim.key)) path = ReadString("AppPath");
+    std::string path = OpenKeyReadOnly(sim.key) ? ReadString("AppPath") : std::string();
     if (path.empty()) path = ReadSetupPath(sim);
-    if (path.empty()) continue;
-    CompleteFolder(path);
-    FVersions.set(static_cast<size_t>(sim.version));
+    AddFolder(sim.version, path, found);
   }
-  FFolderMissing.reset();
-  for (int i = 0; i < kSimulatorCount; ++i) {
-    const int32_t version = kSimulators[i].version;
-    const auto bit = static_cast<size_t>(version);
-    if (FVersions.test(bit) && !platform::DirectoryExists(SimPath(version)))
-      FFolderMissing.set(bit);
-  }
+}
+
+void TFSRegistry::NoteMissingFolders(TInstalledSimulators* found) {
+  for (const auto& [version, folder] : found->FFolders)
+    if (!FolderExists(folder)) found->FFolderMissing.set(static_cast<size_t>(version));
 }
 
 // The simulator writes its per-user value at its first start; until then only its
@@ -136,14 +138,4 @@ std::string TFSRegistry::ReadSetupPath(const TSimulator& sim) {
   const bool opened =
       sim.setup_key_64 ? OpenKey64ReadOnly(sim.setup_key) : OpenKeyReadOnly(sim.setup_key);
   return opened ? ReadString("SetupPath") : std::string();
-}
-
-const std::string& TFSRegistry::SimPath(int32_t version) const {
-  static const std::string kNone;
-  if (version == kVersionFS9) return FFS9Path;
-  if (version == kVersionFSX) return FFSXPath;
-  for (int i = 0; i < kSimulatorCount; ++i)
-    if (kSimulators[i].version == version && kSimulators[i].key != nullptr)
-      return FOtherPaths[static_cast<size_t>(i)];
-  return kNone;
 }

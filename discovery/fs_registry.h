@@ -1,20 +1,32 @@
 // Finds the installed simulators (FS9, FSX and the others of simulators.h) and their
-// folders in the registry. The whole probe runs
-// in the constructor; the object then also serves as read access to the registry.
+// folders in the registry: TFSRegistry::Probe reads them and gives what it found as a value;
+// the registry then also serves as read access for locating the library.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "frame/simulator_versions.h"
+#include "discovery/simulator_versions.h"
 #include "platform/registry.h"
 
-// Read-only registry access that raises ERegistryException for a value that is not text.
 struct TSimulator;
 
+// What the probe of one place's registry found.
+struct TInstalledSimulators {
+  TSimulatorVersions FVersions;  // the version numbers of simulators.h that were found
+  // Those of FVersions whose installation folder is not there (left behind by an uninstall).
+  TSimulatorVersions FFolderMissing;
+  // The installation folder of each of FVersions, ending with "\".
+  std::map<int32_t, std::string> FFolders;
+
+  // The installation folder of |version|; empty when not installed.
+  const std::string& SimPath(int32_t version) const;
+};
+
+// Read-only registry access that raises ERegistryException for a value that is not text.
 class TRegistry {
  public:
   explicit TRegistry(std::unique_ptr<platform::Registry> registry);
@@ -26,6 +38,8 @@ class TRegistry {
   bool OpenKey64ReadOnly(const std::string& path);
   // The value's text; empty when the value does not exist.
   std::string ReadString(const std::string& name);
+  // Whether |path| is a folder on the drives of the registry's place.
+  bool FolderExists(const std::string& path);
 
  private:
   std::unique_ptr<platform::Registry> registry_;
@@ -33,34 +47,32 @@ class TRegistry {
 
 class TFSRegistry : public TRegistry {
  public:
-  // Probes the system's registry.
-  TFSRegistry();
-  // Probes the given registry (tests hand in their own).
   explicit TFSRegistry(std::unique_ptr<platform::Registry> registry);
 
+  // The simulators this registry names, their folders, and which of those are not there.
+  // Raises ERegistryException for a value that is not text or a root that cannot be used.
+  TInstalledSimulators Probe();
+
+  // A place's registry and what its probe found.
+  struct TProbedPlace {
+    platform::RegistryPlace FPlace;  // the default (the system's) or another place
+    std::unique_ptr<TFSRegistry> FRegistry;
+    TInstalledSimulators FInstalled;
+  };
+  // The probe of |place|'s registry.
+  static TProbedPlace ProbePlace(const platform::RegistryPlace& place);
   // Probes the system's registry; when it holds no simulator, each of the platform's
-  // alternative registries in turn, and makes the first that holds one the system's for the
-  // rest of the run. |place| names it, and stays empty when the system's own was kept. An
-  // alternative whose probe raises a registry error is passed over: |passed_over| hears its
-  // name and the error's message; when no place holds a simulator, the first such error is
-  // raised again.
-  static std::unique_ptr<TFSRegistry> ProbeAnyRegistry(
-      std::string* place,
+  // alternative places in turn, and gives the first that holds one. An alternative whose
+  // probe raises a registry error is passed over: |passed_over| hears its name and the
+  // error's message; when no place holds a simulator, the first such error is raised again,
+  // else the system's probe is given.
+  static TProbedPlace ProbeAnyRegistry(
       const std::function<void(const std::string& other, const std::string& error)>& passed_over);
 
-  std::string FFS9Path;          // ends with "\" when not empty
-  std::string FFSXPath;          // ends with "\" when not empty
-  TSimulatorVersions FVersions;  // the version numbers of simulators.h that were found
-  // Those of FVersions whose installation folder is not there (left behind by an uninstall).
-  TSimulatorVersions FFolderMissing;
-
-  // The installation folder of |version| (ending with "\"); empty when not installed.
-  const std::string& SimPath(int32_t version) const;
-
  private:
-  void Probe();
+  std::string ReadFS9MachinePath();
   std::string ReadSetupPath(const TSimulator& sim);
-
-  // The folders of the simulators other than FS9 and FSX, by position in kSimulators.
-  std::vector<std::string> FOtherPaths;
+  // The simulators other than FS9 and FSX: one key and one value each.
+  void ProbeOtherSimulators(TInstalledSimulators* found);
+  void NoteMissingFolders(TInstalledSimulators* found);
 };

@@ -17,6 +17,10 @@ const char kFSX[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\1
 const RegistryRoot kHKCU = RegistryRoot::kCurrentUser;
 const RegistryRoot kHKLM = RegistryRoot::kLocalMachine;
 
+TInstalledSimulators ProbeOf(std::unique_ptr<TFakeRegistry> fake) {
+  return TFSRegistry(std::move(fake)).Probe();
+}
+
 struct ProbeCase {
   const char* what;
   std::function<void(TFakeRegistry&)> setup;
@@ -79,9 +83,9 @@ TEST(FSRegistryTest, ProbeFindsFoldersAndVersions) {
     SCOPED_TRACE(c.what);
     auto fake = std::make_unique<TFakeRegistry>();
     c.setup(*fake);
-    TFSRegistry reg(std::move(fake));
-    EXPECT_EQ(reg.FFS9Path, c.fs9);
-    EXPECT_EQ(reg.FFSXPath, c.fsx);
+    const TInstalledSimulators reg = ProbeOf(std::move(fake));
+    EXPECT_EQ(reg.SimPath(9), c.fs9);
+    EXPECT_EQ(reg.SimPath(10), c.fsx);
     EXPECT_EQ(reg.FVersions.test(9), *c.fs9 != '\0');
     EXPECT_EQ(reg.FVersions.test(10), *c.fsx != '\0');
     EXPECT_EQ(reg.FVersions.count(), (*c.fs9 != '\0') + (*c.fsx != '\0'));
@@ -105,7 +109,7 @@ TEST(FSRegistryTest, ValueOfAnotherTypeRaisesNamingTheValue) {
     auto fake = std::make_unique<TFakeRegistry>();
     fake->SetValue(c.root, c.key, c.name, c.kind);
     try {
-      TFSRegistry reg(std::move(fake));
+      ProbeOf(std::move(fake));
       ADD_FAILURE() << "no error raised";
     } catch (const ERegistryException& e) {
       EXPECT_STREQ(e.ClassName(), "ERegistryException");
@@ -122,7 +126,7 @@ TEST(FSRegistryTest, ARootThatCannotBeUsedRaisesItsError) {
     fake->SetText(kHKCU, kFSX, "AppPath", "C:\\FSX\\");
     fake->SetUnusable(root, "why");
     try {
-      TFSRegistry reg(std::move(fake));
+      ProbeOf(std::move(fake));
       ADD_FAILURE() << "no error raised";
     } catch (const ERegistryException& e) {
       EXPECT_EQ(e.Message(), "why");
@@ -164,7 +168,7 @@ TEST(FSRegistryTest, ProbeFindsTheOtherSimulatorsUnderTheirOwnKeys) {
   reg.SetText(kHKCU, kP3D4, "AppPath", "F:\\P3D v4");
   reg.SetText(kHKLM, "\\Software\\Lockheed Martin\\Prepar3D v5", "AppPath", "G:\\P3D5");  // no
   reg.AddKey(kHKCU, "\\Software\\Lockheed Martin\\Prepar3D v6");  // a key without AppPath
-  TFSRegistry r(std::make_unique<TFakeRegistry>(reg));
+  const TInstalledSimulators r = ProbeOf(std::make_unique<TFakeRegistry>(reg));
   EXPECT_EQ(r.FVersions.count(), 4u);
   EXPECT_EQ(r.SimPath(10), "C:\\FSX\\");
   EXPECT_EQ(r.SimPath(11), "D:\\Steam\\steamapps\\common\\FSX\\");
@@ -177,7 +181,7 @@ TEST(FSRegistryTest, ProbeFindsTheOtherSimulatorsUnderTheirOwnKeys) {
   // Prepar3D v1 under the user's key is not where it registers.
   TFakeRegistry user_only;
   user_only.SetText(kHKCU, kP3D1, "AppPath", "E:\\P3D\\");
-  EXPECT_TRUE(TFSRegistry(std::make_unique<TFakeRegistry>(user_only)).FVersions.none());
+  EXPECT_TRUE(ProbeOf(std::make_unique<TFakeRegistry>(user_only)).FVersions.none());
 }
 
 TEST(FSRegistryTest, OtherSimulatorsValueOfAnotherTypeRaises) {
@@ -185,7 +189,7 @@ TEST(FSRegistryTest, OtherSimulatorsValueOfAnotherTypeRaises) {
     auto fake = std::make_unique<TFakeRegistry>();
     fake->SetValue(root, key, "AppPath", RegistryRead::kNotText);
     try {
-      TFSRegistry reg(std::move(fake));
+      ProbeOf(std::move(fake));
       ADD_FAILURE() << key;
     } catch (const ERegistryException& e) {
       EXPECT_EQ(e.Message(), "Invalid data type for 'AppPath'") << key;
@@ -258,13 +262,37 @@ TEST(FSRegistryTest, InstallsNeverStartedAreFoundByTheirSetupPath) {
     SCOPED_TRACE(c.what);
     auto fake = std::make_unique<TFakeRegistry>();
     c.setup(*fake);
-    TFSRegistry reg(std::move(fake));
+    const TInstalledSimulators reg = ProbeOf(std::move(fake));
     EXPECT_EQ(reg.SimPath(c.version), c.path);
     EXPECT_EQ(reg.FVersions.count(), *c.path != '\0' ? 1u : 0u);
   }
   auto fake = std::make_unique<TFakeRegistry>();
   fake->SetValue(kHKLM, kP3D4, "SetupPath", RegistryRead::kNotText);
-  EXPECT_THROW(TFSRegistry{std::move(fake)}, ERegistryException);
+  EXPECT_THROW(ProbeOf(std::move(fake)), ERegistryException);
+}
+
+// Whether a registered folder is there is asked of the registry's place, whose drives need
+// not be the run's; nothing is read before the probe.
+TEST(FSRegistryTest, MissingFoldersAreThoseTheRegistrysPlaceLacks) {
+  class TPlaceRegistry : public TFakeRegistry {
+   public:
+    bool FolderExists(const std::string& path) override { return path == "C:\\FSX\\"; }
+  };
+  auto place = std::make_unique<TPlaceRegistry>();
+  place->SetText(kHKCU, kFSX, "AppPath", "C:\\FSX");
+  place->SetText(kHKCU, kFS9, "AppPath", "C:\\FS9");
+  place->SetText(kHKCU, kFSXSE, "AppPath", "D:\\SE");
+  TFSRegistry registry(std::move(place));
+  const TInstalledSimulators found = registry.Probe();
+  EXPECT_EQ(found.FVersions.count(), 3u);
+  EXPECT_EQ(found.FFolderMissing.count(), 2u);
+  EXPECT_TRUE(found.FFolderMissing.test(9));
+  EXPECT_TRUE(found.FFolderMissing.test(11));
+
+  auto broken = std::make_unique<TFakeRegistry>();
+  broken->SetValue(kHKCU, kFSX, "AppPath", RegistryRead::kNotText);
+  TFSRegistry unprobed(std::move(broken));  // constructing reads nothing
+  EXPECT_THROW(unprobed.Probe(), ERegistryException);
 }
 
 }  // namespace

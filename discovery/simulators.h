@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/simulator_versions.h"
+#include "discovery/simulator_versions.h"
 #include "platform/registry.h"
 
 // The version numbers that name the simulators.

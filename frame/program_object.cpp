@@ -39,7 +39,7 @@ void TOrvikFSProgObj::Run() {
   WriteBanner();
   if (AnswerInfoRequest()) return;
   ReadSettingsFile();
-  if (DetectSimulators() && ReadParams() && CheckPaths()) {
+  if (CheckSetup() && ReadParams()) {
     Execute();
     WriteSettingsFile();
   } else {
@@ -54,9 +54,9 @@ void TOrvikFSProgObj::WriteSettings(TOrvikFSINIFile&) {}
 
 bool TOrvikFSProgObj::AnswerInfoRequest() { return false; }
 
-bool TOrvikFSProgObj::ReadParams() { return true; }
+bool TOrvikFSProgObj::CheckSetup() { return true; }
 
-bool TOrvikFSProgObj::CheckPaths() { return true; }
+bool TOrvikFSProgObj::ReadParams() { return true; }
 
 void TOrvikFSProgObj::WriteText(const std::string& text) {
   try {
@@ -83,18 +83,6 @@ void TOrvikFSProgObj::WriteEmptyLine() {
 void TOrvikFSProgObj::WriteErrorLine(const std::string& text) {
   // Standard output may be a pipe that is read after the run, or nowhere at all.
   platform::WriteStderr(StrToOem(text) + platform::ConsoleLineEnd());
-}
-
-bool TOrvikFSProgObj::DetectSimulators() {
-  // The probe runs even when any version will do: a registry value of the wrong type must
-  // end the run here, before any work is done. Where no simulator is registered, one may be
-  // found in another place (Steam's Proton prefix); the user is told, as the run works there.
-  std::string place;
-  const TSimulatorVersions versions = ProbeSimulators(&place);
-  if (!place.empty()) WriteMsg(kMsgProtonPrefix, place);
-  if (FForceVersion == kAnyVersion) return true;
-  return FForceVersion >= 0 && FForceVersion < static_cast<int32_t>(versions.size()) &&
-         versions.test(static_cast<size_t>(FForceVersion));
 }
 
 void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {
@@ -151,8 +139,6 @@ void TOrvikFSProgObj::ReadSettingsFile() {
   TOrvikFSINIFile settings(FIniPath);
   settings.ReadAll();
   ReadSettings(settings);
-  FForceVersion = ForcedVersion(settings.FForceVersion,
-                                platform::GetEnvironmentVariable(kForceVersionVariable));
   FUseLastRun = settings.FUseLastRun;
   FDetailedExitCodes =
       DetailedExitCodes(settings.FExitCodes, platform::GetEnvironmentVariable(kExitCodesVariable));

@@ -11,7 +11,7 @@
 #include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "frame/object.h"
-#include "frame/simulator_versions.h"
+#include "frame/string_list.h"
 
 class TOrvikFSINIFile;
 
@@ -20,27 +20,24 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   explicit TOrvikFSProgObj(const std::string& base_name);
   ~TOrvikFSProgObj() override = default;
 
-  // The whole run cycle: banner, settings, simulator check, parameters, main step,
+  // The whole run cycle: banner, settings, the application's check, parameters, main step,
   // settings write-back.
   virtual void Run();
   virtual void Execute() = 0;
   virtual void ReadSettings(TOrvikFSINIFile& settings);
   virtual void WriteSettings(TOrvikFSINIFile& settings);
   // A request for the usage or the version only, answered at once after the banner, before
-  // the settings and the simulator check: true when the command line was one.
+  // the settings and the check: true when the command line was one.
   virtual bool AnswerInfoRequest();
+  // The application's check that the run can work, after the settings and before the
+  // parameters: false ends the run with the setup error; what it throws ends the run.
+  virtual bool CheckSetup();
   virtual bool ReadParams();
-  virtual bool CheckPaths();
   // Console output; errors while converting or writing are dropped.
   void WriteText(const std::string& text) override;
   virtual void WriteLine(const std::string& text);
   void WriteEmptyLine() override;
   void WriteErrorLine(const std::string& text) override;
-  virtual bool DetectSimulators();
-  // The application's probe for the installed simulators: the set of their version numbers.
-  // |place| names the registry found in another place that the run now works in, and stays
-  // empty when the system's own was used. Errors of the probe end the run.
-  virtual TSimulatorVersions ProbeSimulators(std::string* place) = 0;
 
   // Puts the items of a comma text, item N for message N, in place of the list's texts
   // (frame/messages.def): tests see by it which message was printed with what.
@@ -64,18 +61,17 @@ class TOrvikFSProgObj : public TObject, public TMessageSink {
   // were asked for.
   int ExitStatus() const { return ProcessExitStatus(FStatus, FDetailedExitCodes); }
 
+ protected:
   std::string FProgName;
   std::string FProgVersion;
   std::string FCopyright;
   std::string FBaseName;
   std::string FBaseDir;
   std::string FIniPath;
-  int32_t FForceVersion = kAnyVersion;
   bool FUseLastRun = false;
   bool FDetailedExitCodes = false;  // the settings file or the environment asked for them
   char FIndentChar = ' ';
 
- protected:
   void WriteBanner();
   void ReadSettingsFile();
   void WriteSettingsFile();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,24 +26,41 @@ std::string SmallTable() {
 
 class TTestProg : public TCapturingProgObj {
  public:
+  using TOrvikFSProgObj::FBaseDir;
+  using TOrvikFSProgObj::FBaseName;
+  using TOrvikFSProgObj::FCopyright;
+  using TOrvikFSProgObj::FDetailedExitCodes;
+  using TOrvikFSProgObj::FIndentChar;
+  using TOrvikFSProgObj::FIniPath;
+  using TOrvikFSProgObj::FProgName;
+  using TOrvikFSProgObj::FProgVersion;
+  using TOrvikFSProgObj::FUseLastRun;
   using TOrvikFSProgObj::WriteBanner;
   void Execute() override {
     ++executed;
     if (fail) throw EConvertError("'yes' is not a valid boolean value");
   }
   bool AnswerInfoRequest() override { return info_request; }
+  // The application's check: |setup_error|, when set, is thrown; else |setup_ok|.
+  bool CheckSetup() override {
+    ++checked;
+    if (setup_error) std::rethrow_exception(setup_error);
+    return setup_ok;
+  }
   int executed = 0;
+  int checked = 0;
   bool fail = false;
   bool info_request = false;
+  bool setup_ok = true;
+  std::exception_ptr setup_error;
 };
 
 TEST(ProgramObjectTest, ConstructionTakesTheWorkingFolder) {
   TTempWorkingFolder folder;
-  TCapturingProgObj prog;
+  TTestProg prog;
   EXPECT_EQ(prog.FBaseName, "fslumara");
   EXPECT_EQ(prog.FBaseDir, folder.WinPath());
   EXPECT_EQ(prog.FIniPath, folder.WinPath("fslumara.ini"));
-  EXPECT_EQ(prog.FForceVersion, -1);
   EXPECT_FALSE(prog.FUseLastRun);
   EXPECT_EQ(prog.FIndentChar, ' ');
 }
@@ -127,16 +145,9 @@ TEST(ProgramObjectTest, BannerTakesTwoLinesFrom78Characters) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), Line(title) + Line(" " + prog.FCopyright));
 }
 
-// Runs the cycle in a fresh working folder holding |ini| (none when empty) with a probe that
-// finds FS9 and/or FSX.
+// Runs the cycle in a fresh working folder.
 class RunCycleTest : public testing::Test {
  protected:
-  static void Install(TTestProg& prog, bool fs9, bool fsx) {
-    prog.installed.reset();
-    prog.installed.set(9, fs9);
-    prog.installed.set(10, fsx);
-  }
-
   // Runs and returns what went to standard output.
   std::string Run(TTestProg& prog) {
     testing::internal::CaptureStdout();
@@ -164,10 +175,10 @@ const std::string kSetupError =
     Line(" Error while determining FS application path and/or simobject/scenery paths!") +
     Line(" Please check your \"fslumara.ini\" settings and registry entries!");
 
-TEST_F(RunCycleTest, AnyVersionReachesExecuteWithNothingInstalled) {
+TEST_F(RunCycleTest, APassedCheckReachesExecute) {
   TTestProg prog;
-  Install(prog, false, false);
   const std::string out = Run(prog);
+  EXPECT_EQ(prog.checked, 1);
   EXPECT_EQ(prog.executed, 1);
   EXPECT_EQ(out.find("Error while determining"), std::string::npos);
   EXPECT_EQ(out.rfind(" Orvik's ", 0), 0u) << out;
@@ -175,31 +186,20 @@ TEST_F(RunCycleTest, AnyVersionReachesExecuteWithNothingInstalled) {
   EXPECT_FALSE(folder_.Exists("fslumara.ini"));
 }
 
-TEST_F(RunCycleTest, ForcedVersionMustBeInstalled) {
-  struct Case {
-    const char* force;
-    bool fs9, fsx;
-    bool runs;
-  };
-  const Case cases[] = {
-      {"9", false, true, false}, {"9", true, false, true},   {"10", true, false, false},
-      {"10", false, true, true}, {"0xA", false, true, true}, {"0", true, true, false},
-      {"11", true, true, false}, {"256", true, true, false}, {"-2", true, true, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.force);
-    folder_.WriteFile("fslumara.ini", std::string("[Main]\r\nForceVersion=") + c.force +
-                                          "\r\nUseLastRun=1\r\nLastRun=old\r\n");
+// A failed check ends the run with the setup error; the settings are not written back.
+TEST_F(RunCycleTest, AFailedCheckEndsTheRunWithTheSetupError) {
+  folder_.WriteFile("fslumara.ini", "[Main]\r\nUseLastRun=1\r\nLastRun=old\r\n");
+  for (const bool ok : {false, true}) {
     TTestProg prog;
-    Install(prog, c.fs9, c.fsx);
+    prog.setup_ok = ok;
     const std::string out = Run(prog);
-    EXPECT_EQ(prog.executed, c.runs ? 1 : 0);
+    EXPECT_EQ(prog.executed, ok ? 1 : 0);
     const bool setup_error =
         out.size() >= kSetupError.size() &&
         out.compare(out.size() - kSetupError.size(), std::string::npos, kSetupError) == 0;
-    EXPECT_EQ(setup_error, !c.runs) << out;
-    EXPECT_EQ(prog.Status(), c.runs ? esDone : esNoLibrary);
-    if (c.runs)
+    EXPECT_EQ(setup_error, !ok) << out;
+    EXPECT_EQ(prog.Status(), ok ? esDone : esNoLibrary);
+    if (ok)
       EXPECT_NE(LastRun(), "old");
     else
       EXPECT_EQ(LastRun(), "old");
@@ -242,32 +242,32 @@ TEST_F(RunCycleTest, TheSettingsFileAsksForDetailedExitStatuses) {
                                                 {"ExitCodes=", false}};
   for (const auto& [line, detailed] : cases) {
     SCOPED_TRACE(line ? line : "(none)");
-    folder_.WriteFile("fslumara.ini",
-                      std::string("[Main]\r\nForceVersion=9\r\n") + (line ? line : "") + "\r\n");
+    folder_.WriteFile("fslumara.ini", std::string("[Main]\r\n") + (line ? line : "") + "\r\n");
     TTestProg prog;
-    Install(prog, false, true);
+    prog.setup_ok = false;
     Run(prog);
     EXPECT_EQ(prog.FDetailedExitCodes, detailed);
-    // The forced FS9 is not installed.
+    // The run ended at the check.
     EXPECT_EQ(prog.ExitStatus(), detailed ? esNoLibrary : 0);
   }
 }
 
-TEST_F(RunCycleTest, AFailedProbeEndsTheRunBeforeExecute) {
+TEST_F(RunCycleTest, AnErrorOfTheCheckEndsTheRunBeforeExecute) {
   TTestProg prog;
-  prog.probe_error = std::make_exception_ptr(ERegistryException("Invalid data type for 'x'"));
+  prog.setup_error = std::make_exception_ptr(ERegistryException("Invalid data type for 'x'"));
   EXPECT_THROW(Run(prog), ERegistryException);
   EXPECT_EQ(prog.executed, 0);
 }
 
-// A request for the usage or the version ends the run after the banner: no probe (which
+// A request for the usage or the version ends the run after the banner: no check (which
 // could fail), no main step, no settings read or written, status done.
 TEST_F(RunCycleTest, AnInfoRequestEndsTheRunAfterTheBanner) {
   TTestProg prog;
   prog.info_request = true;
   prog.FUseLastRun = true;
-  prog.probe_error = std::make_exception_ptr(ERegistryException("Invalid data type for 'x'"));
+  prog.setup_error = std::make_exception_ptr(ERegistryException("Invalid data type for 'x'"));
   const std::string out = Run(prog);
+  EXPECT_EQ(prog.checked, 0);
   EXPECT_EQ(prog.executed, 0);
   EXPECT_EQ(out.rfind(" Orvik's ", 0), 0u) << out;
   EXPECT_EQ(out.find("Error while determining"), std::string::npos) << out;

@@ -5,10 +5,6 @@
 #include "platform/ansi_text.h"
 #include "platform/system.h"
 
-namespace {
-
-// Settings integers are decimal, or hexadecimal behind "0x"; the "$" form and a sign in
-// front of "0x" are not settings syntax.
 bool ParseSettingsInteger(const std::string& text, int32_t* value) {
   const bool hex = text.size() >= 3 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   if (!hex) {
@@ -18,16 +14,7 @@ bool ParseSettingsInteger(const std::string& text, int32_t* value) {
   return TryStrToInt(text, value);
 }
 
-}  // namespace
-
-int32_t ForcedVersion(int32_t setting, const std::string& variable) {
-  if (variable.empty()) return setting;
-  int32_t value;
-  return ParseSettingsInteger(variable, &value) ? value : -1;
-}
-
 void TOrvikFSINIFile::ReadAll() {
-  FForceVersion = ReadInteger("Main", "ForceVersion", -1);
   FUseLastRun = ReadBool("Main", "UseLastRun", false);
   if (!platform::IniReadString(FFileName, "Main", "ExitCodes", &FExitCodes)) FExitCodes.clear();
 }

@@ -5,21 +5,16 @@
 #include <cstdint>
 #include <string>
 
-// The environment variable that forces a simulator version for one run, as "ForceVersion"
-// does; an installer sets it so that its update and uninstaller work on the simulator it
-// installed into.
-inline constexpr const char* kForceVersionVariable = "FSLUMARA_FORCE_VERSION";
-
-// The version a run is forced to: |variable| read as "ForceVersion" is (a value that is no
-// number gives -1) when it is not empty, else |setting|, the settings file's value.
-int32_t ForcedVersion(int32_t setting, const std::string& variable);
+// A settings integer: decimal, or hexadecimal behind "0x"; false for anything else (the "$"
+// form and a sign in front of "0x" are not settings syntax).
+bool ParseSettingsInteger(const std::string& text, int32_t* value);
 
 class TOrvikFSINIFile {
  public:
   explicit TOrvikFSINIFile(std::string file_name) : FFileName(std::move(file_name)) {}
 
-  // Reads "ForceVersion" (default -1), "UseLastRun" (default false) and "ExitCodes"
-  // (default empty) of section "Main".
+  // Reads "UseLastRun" (default false) and "ExitCodes" (default empty) of section "Main";
+  // the application reads its own keys through ReadInteger.
   void ReadAll();
   // Writes the current local date and time into "LastRun"; throws EIniFileException naming
   // the file when it cannot be written.
@@ -32,7 +27,6 @@ class TOrvikFSINIFile {
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
   const std::string FFileName;
-  int32_t FForceVersion = -1;
   bool FUseLastRun = false;
   std::string FExitCodes;  // "detailed" asks for detailed exit statuses
 };

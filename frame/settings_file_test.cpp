@@ -11,25 +11,25 @@ namespace {
 TEST(SettingsFileTest, ReadAllAppliesTheReadingRules) {
   struct Case {
     const char* content;  // nullptr: no file
-    int32_t force;
+    int32_t number;
     bool use_last_run;
   };
   const Case cases[] = {
       {nullptr, -1, false},
-      {"[Main]\r\nForceVersion=10\r\nUseLastRun=1\r\n", 10, true},
-      {"[Main]\r\nForceVersion=0xA\r\n", 10, false},
-      {"[Main]\r\nForceVersion=0X1f\r\n", 31, false},
-      {"[Main]\r\nForceVersion=-2\r\n", -2, false},
-      {"[Main]\r\nForceVersion=nine\r\n", -1, false},
-      {"[Main]\r\nForceVersion=9a\r\n", -1, false},
-      {"[Main]\r\nForceVersion=0x\r\n", -1, false},
-      {"[Main]\r\nForceVersion=$A\r\n", -1, false},
-      {"[Main]\r\nForceVersion=\r\n", -1, false},
+      {"[Main]\r\nNumber=10\r\nUseLastRun=1\r\n", 10, true},
+      {"[Main]\r\nNumber=0xA\r\n", 10, false},
+      {"[Main]\r\nNumber=0X1f\r\n", 31, false},
+      {"[Main]\r\nNumber=-2\r\n", -2, false},
+      {"[Main]\r\nNumber=nine\r\n", -1, false},
+      {"[Main]\r\nNumber=9a\r\n", -1, false},
+      {"[Main]\r\nNumber=0x\r\n", -1, false},
+      {"[Main]\r\nNumber=$A\r\n", -1, false},
+      {"[Main]\r\nNumber=\r\n", -1, false},
       {"[Main]\r\nUseLastRun=true\r\n", -1, false},
       {"[Main]\r\nUseLastRun=-1\r\n", -1, true},
       {"[Main]\r\nUseLastRun=0\r\n", -1, false},
-      {"[main]\r\nforceversion=9\r\nuselastrun=2\r\n", 9, true},
-      {"[Other]\r\nForceVersion=9\r\nUseLastRun=1\r\n", -1, false},
+      {"[main]\r\nnumber=9\r\nuselastrun=2\r\n", 9, true},
+      {"[Other]\r\nNumber=9\r\nUseLastRun=1\r\n", -1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content ? c.content : "(no file)");
@@ -37,24 +37,9 @@ TEST(SettingsFileTest, ReadAllAppliesTheReadingRules) {
     if (c.content) folder.WriteFile("fslumara.ini", c.content);
     TOrvikFSINIFile settings(folder.WinPath("fslumara.ini"));
     settings.ReadAll();
-    EXPECT_EQ(settings.FForceVersion, c.force);
+    EXPECT_EQ(settings.ReadInteger("Main", "Number", -1), c.number);
     EXPECT_EQ(settings.FUseLastRun, c.use_last_run);
     EXPECT_EQ(folder.Exists("fslumara.ini"), c.content != nullptr);
-  }
-}
-
-TEST(SettingsFileTest, TheForceVersionVariableWinsWhenNotEmpty) {
-  struct Case {
-    int32_t setting;
-    const char* variable;
-    int32_t forced;
-  };
-  const Case cases[] = {
-      {9, "", 9}, {-1, "", -1}, {9, "10", 10}, {-1, "0x19", 25}, {10, "ten", -1}, {10, "-1", -1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.variable);
-    EXPECT_EQ(ForcedVersion(c.setting, c.variable), c.forced);
   }
 }
 

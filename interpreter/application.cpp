@@ -1,54 +1,98 @@
 // The application object: construction, the frame's hooks, the main step and the save rule.
 #include "interpreter/application.h"
 
+#include <utility>
+
 #include "discovery/fs_registry.h"
+#include "discovery/simulators.h"
 #include "frame/copyright.h"
 #include "frame/message_numbers.h"
+#include "frame/settings_file.h"
+#include "interpreter/simulator_choice.h"
+#include "library/library_location.h"
+#include "library/pending_library.h"
 #include "operations/configurator.h"
+#include "platform/ansi_text.h"
+#include "platform/file_system.h"
+#include "platform/system.h"
 
 #ifndef FSL_VERSION
 #error "FSL_VERSION is set by the build"
 #endif
 
-TFSLumaraProg::TFSLumaraProg(const std::string& base_name, int argc, char** argv)
-    : TOrvikFSProgObj(base_name), argc_(argc), argv_(argv) {
+TFSLumaraProg::TFSLumaraProg(const std::string& base_name, int argc, char** argv,
+                             TRegistryOpener open_registry)
+    : TOrvikFSProgObj(base_name),
+      open_registry_(std::move(open_registry)),
+      argc_(argc),
+      argv_(argv) {
   FProgName = "FS Tessaro INSTALLER VERSION";
   FProgVersion = FSL_VERSION;
   FCopyright = kCopyright;
 }
 
-TFSLumaraProg::~TFSLumaraProg() { FConfigurator.reset(); }
+TFSLumaraProg::~TFSLumaraProg() { state_.FLibrary.reset(); }
 
 void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
-  // The application keeps no settings of its own.
+  force_version_ = ForcedVersion(settings.ReadInteger("Main", "ForceVersion", kAnyVersion),
+                                 platform::GetEnvironmentVariable(kForceVersionVariable));
 }
 
-bool TFSLumaraProg::CheckPaths() { return TOrvikFSProgObj::CheckPaths(); }
-
-TSimulatorVersions TFSLumaraProg::ProbeSimulators(std::string* place) {
-  place->clear();
-  if (FOpenRegistry) return TFSRegistry(FOpenRegistry()).FVersions;
-  return TFSRegistry::ProbeAnyRegistry(
-             place,
-             [this](const std::string& other, const std::string& error) {
-               WriteMsg(kMsgText, FormatMsg(kMsgProtonPrefixPassedOver, other, error));
-             })
-      ->FVersions;
+bool TFSLumaraProg::CheckSetup() {
+  // The probe runs even when any version will do: a registry value of the wrong type must
+  // end the run here, before any work is done.
+  ProbeSimulators();
+  return ForcedVersionInstalled(force_version_, probed_.FInstalled.FVersions);
 }
 
-void TFSLumaraProg::CreateConfigurator() {
-  if (!FLibraryFile.empty()) return;
-  // The lock comes before the load: what another run saves meanwhile is then read here.
-  TFSRegistry registry(FOpenRegistry ? FOpenRegistry() : platform::OpenSystemRegistry());
-  FConfigurator = std::make_unique<TFsTessaro>(
-      registry, FForceVersion, this,
-      [this](const std::string& file) { FLibraryLock.Acquire(file, this); });
-  FLibraryFile = FConfigurator->FCfgFileName;
-  if (!FLibraryFile.empty()) NoteLibraryStamp();
+void TFSLumaraProg::ProbeSimulators() {
+  if (open_registry_) {
+    probed_.FRegistry = std::make_unique<TFSRegistry>(open_registry_());
+    probed_.FInstalled = probed_.FRegistry->Probe();
+    return;
+  }
+  probed_ =
+      TFSRegistry::ProbeAnyRegistry([this](const std::string& other, const std::string& error) {
+        WriteMsg(kMsgText, FormatMsg(kMsgProtonPrefixPassedOver, other, error));
+      });
+  if (probed_.FPlace.name.empty()) return;
+  // Where no simulator is registered, one may be found in another place (Steam's Proton
+  // prefix); the user is told, as the run works there. This is the one binding of the run
+  // to that place: every file call from here on maps its Windows path onto its drives.
+  WriteMsg(kMsgProtonPrefix, probed_.FPlace.name);
+  platform::BindPathsToPlace(probed_.FPlace);
+}
+
+void TFSLumaraProg::LocateAndLoadLibrary() {
+  if (!state_.FLibraryFile.empty()) return;
+  const TLibraryLocation where =
+      LocateLibrary(*probed_.FRegistry, probed_.FInstalled, force_version_);
+  const std::string& file = where.FFile;
+  // The lock comes before any look at the files: another run's save may be replacing the
+  // library at this moment, and where the system's replace is not one step (Wine's), the
+  // name can be missing for an instant. What another run saves meanwhile is then read here.
+  if (!file.empty() && platform::DirectoryExists(file.substr(0, file.find_last_of("\\/:") + 1)))
+    state_.FLock.Acquire(file, this);
+  // FS9 swaps in the library its dialog left pending at its next start, which would undo
+  // this run's change: the swap is made now, and the run works on its result.
+  const bool pending_applied =
+      where.FSimVersion == kVersionFS9 && !file.empty() && ApplyPendingLibrary(file);
+  if (!file.empty() && platform::FileExists(file)) {
+    auto library = std::make_unique<TFsTessaro>(this);
+    library->Load(where);
+    state_.FLibrary = std::move(library);
+    state_.FLibraryFile = file;
+    NoteLibraryStamp();
+  }
+  for (const int32_t version : where.FPassedOver)
+    WriteMsg(kMsgText, FormatMsg(kMsgSimulatorPassedOver, IntToStr(version),
+                                 ExcludeTrailingDelimiter(probed_.FInstalled.SimPath(version))));
+  if (pending_applied) WriteMsg(kMsgPendingApplied);
 }
 
 void TFSLumaraProg::NoteLibraryStamp() {
-  if (!platform::GetEntry(FLibraryFile, &FLibraryStamp)) FLibraryStamp = platform::DirEntry();
+  if (!platform::GetEntry(state_.FLibraryFile, &state_.FStamp))
+    state_.FStamp = platform::DirEntry();
 }
 
 void TFSLumaraProg::Execute() {
@@ -56,21 +100,21 @@ void TFSLumaraProg::Execute() {
   // without saving its insertions (an error, or a batch whose library was not saved) first
   // deletes their backups, which would block their titles.
   struct Release {
-    TFSLumaraProg& prog;
+    TRunState& state;
     ~Release() {
-      if (prog.FConfigurator) prog.FConfigurator->DiscardUnsavedBackups();
-      prog.FLibraryLock.Release();
+      if (state.FLibrary) state.FLibrary->DiscardUnsavedBackups();
+      state.FLock.Release();
     }
-  } release{*this};
-  CreateConfigurator();
-  if (FLibraryFile.empty()) {
+  } release{state_};
+  LocateAndLoadLibrary();
+  if (state_.FLibraryFile.empty()) {
     WriteMsg(kMsgNoLibrary);
     WriteEmptyLine();
     NoteStatus(esNoLibrary);
     return;
   }
   InitPathVariables();
-  TCommand command = CheckCommand();
+  TCommand command = CheckCommand(command_line_);
   if (command.FResult == crValid && command.Row().FKind == akBatch) {
     command.FResult = EnterBatch(command);
   }
@@ -80,13 +124,13 @@ void TFSLumaraProg::Execute() {
     NoteStatus(esRefused);  // whatever the check refused
     return;
   }
-  if (FBatchMode) {
+  if (state_.FBatchMode) {
     RunBatchFile();
     SaveIfModified(std::string());
   } else {
     NoteStatus(RunCommand(command));
-    if (FConsoleMode) {
-      FLibraryLock.Release();  // not held while the console waits for a typed line
+    if (state_.FConsole.On()) {
+      state_.FLock.Release();  // not held while the console waits for a typed line
       // Saves after each command itself, and nothing when it ends; what the typed lines did
       // is no status of the run.
       RunConsole();
@@ -95,14 +139,14 @@ void TFSLumaraProg::Execute() {
     SaveIfModified(std::string());
   }
   // A removal whose backup outlived the save did not do all it was asked.
-  if (FConfigurator->FBackupsLeft > 0) NoteStatus(esNotDone);
+  if (state_.FLibrary->FBackupsLeft > 0) NoteStatus(esNotDone);
 }
 
 const std::string& TFSLumaraProg::SimFolder() const {
   static const std::string kNone;
-  return FConfigurator ? FConfigurator->FSimFolder : kNone;
+  return state_.FLibrary ? state_.FLibrary->FSimFolder : kNone;
 }
 
 void TFSLumaraProg::SaveIfModified(const std::string& file_name) {
-  if (FConfigurator && FConfigurator->FModified) FConfigurator->SaveToFile(file_name);
+  if (state_.FLibrary && state_.FLibrary->FModified) state_.FLibrary->SaveToFile(file_name);
 }

@@ -6,33 +6,42 @@
 #include <memory>
 #include <string>
 
+#include "discovery/fs_registry.h"
 #include "frame/program_object.h"
-#include "frame/string_list.h"
 #include "interpreter/command.h"
-#include "interpreter/library_lock.h"
-#include "platform/file_system.h"
+#include "interpreter/run_state.h"
 #include "platform/registry.h"
 
-class TFsTessaro;
+class TOrvikFSINIFile;
 
 class TFSLumaraProg : public TOrvikFSProgObj {
  public:
-  TFSLumaraProg(const std::string& base_name, int argc, char** argv);
+  // Opens the registry that the simulators and their libraries are looked up in.
+  using TRegistryOpener = std::function<std::unique_ptr<platform::Registry>()>;
+
+  // |open_registry|, when set, gives the one registry the run looks in (tests hand in
+  // theirs); unset, the run looks in the system's and, when that holds no simulator, in the
+  // other places the platform knows.
+  TFSLumaraProg(const std::string& base_name, int argc, char** argv,
+                TRegistryOpener open_registry = nullptr);
   ~TFSLumaraProg() override;
 
   void Execute() override;
+  // "ForceVersion", or FSLUMARA_FORCE_VERSION when it is set.
   void ReadSettings(TOrvikFSINIFile& settings) override;
   // "--help", "-h" and "/?": the usage with every option; "--version": the version.
   bool AnswerInfoRequest() override;
+  // The simulator check: the probe, and the forced version among what it found.
+  bool CheckSetup() override;
   bool ReadParams() override;
-  bool CheckPaths() override;
-  // The system's registry, or when that holds no simulator the first alternative one that
-  // does; the registry FOpenRegistry opens alone when it is set.
-  TSimulatorVersions ProbeSimulators(std::string* place) override;
+  // The run's one probe: the registry handed in alone when there is one, else the system's
+  // or, when that holds no simulator, the first other place whose registry holds one, which
+  // the run is then bound to. Errors of the probe end the run.
+  void ProbeSimulators();
 
-  // The command that FWords and FWordCount make in the current mode, validated: its result
-  // is a TCheckResult. Changes nothing; the run loops act on the result.
-  TCommand CheckCommand() const;
+  // The command that |words| make in the current mode, validated: its result is a
+  // TCheckResult. Changes nothing; the run loops act on the result.
+  TCommand CheckCommand(const TCommandWords& words) const;
   // Its steps after ParseWords: path variables expanded, and the folders and files of the
   // arguments checked.
   void ExpandArguments(TCommand& command) const;
@@ -42,7 +51,9 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   // The messages of a result code.
   void ReportResult(int code);
 
-  void CreateConfigurator();
+  // Locates the library in the probed place, takes its lock, applies FS9's pending library
+  // and loads it; the run has no library when its file does not exist.
+  void LocateAndLoadLibrary();
   // Runs a validated command's option and gives what it did (its handler's status); the
   // progress line shown before it.
   TExitStatus RunCommand(TCommand& command);
@@ -57,13 +68,11 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   // or asked for at the console, completed with their defaults; "%b" set.
   void ObtainInstallerValues(const TCommand& command);
 
-  // Batch files and console mode.
-  bool SplitCommandLine(const std::string& line);
   // A batch line with its ";" comment cut off (and then trimmed).
   static std::string StripComment(const std::string& line);
   // The command line's "-b" or "-bu", validated: batch mode on (for the rest of the run),
-  // FBatchFile set, and for "-bu" the installer values obtained without holding the lock.
-  // crBatchFileMissing when the file is not there, else crValid.
+  // the batch file noted, and for "-bu" the installer values obtained without holding the
+  // lock. crBatchFileMissing when the file is not there, else crValid.
   int EnterBatch(const TCommand& command);
   void RunBatchFile();
   void RunConsole();
@@ -72,33 +81,22 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   void LockLibraryForCommand();
   // Remembers the library file's size and time, to tell later whether another run changed it.
   void NoteLibraryStamp();
-  // The console command list operations of "-ks", "-kl" and "-ka" on |file_name|.
-  void SaveConsoleCommands(const std::string& file_name);
-  void LoadConsoleCommands(const std::string& file_name);
-  void AppendConsoleCommands(const std::string& file_name);
 
   // The simulator folder of the loaded library (ends with a backslash), or empty.
   const std::string& SimFolder() const;
 
-  // Opens the registry that the simulators and their libraries are looked up in; the
-  // system's when empty. Tests hand in theirs here.
-  std::function<std::unique_ptr<platform::Registry>()> FOpenRegistry;
-  std::unique_ptr<TFsTessaro> FConfigurator;
-  std::string FLibraryFile;
-  TLibraryLock FLibraryLock;
-  platform::DirEntry FLibraryStamp;
-  bool FBatchMode = false;
-  bool FConsoleMode = false;
-  std::string FBatchFile;
-  std::string FSceneryDest;
-  std::string FSceneryTitle;
-  TStringList FConsoleCommands;
-  // The words of the current command line, batch line or typed line.
-  TWords FWords;
-  int FWordCount = 0;
-  TStringList FPathVars;
+ protected:
+  // The run's state, for tests that set up a run by hand.
+  TRunState& State() { return state_; }
 
  private:
+  TRegistryOpener open_registry_;
+  // The place the run works in, its registry and what the probe found there.
+  TFSRegistry::TProbedPlace probed_;
+  int32_t force_version_ = kAnyVersion;
+  TRunState state_;
+  // The command line's words, read by ReadParams.
+  TCommandWords command_line_;
   int argc_;
   char** argv_;
 };

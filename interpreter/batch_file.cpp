@@ -14,20 +14,19 @@
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
-bool TFSLumaraProg::SplitCommandLine(const std::string& line) {
-  if (line.empty()) return false;
-  if (FConsoleMode) FConsoleCommands.Add(line);
-
+TCommandWords SplitCommandLine(const std::string& line) {
+  TCommandWords words;
+  if (line.empty()) return words;
   int count = 1;
   char separator = ' ';
   std::string_view rest = line;
   for (;;) {
     const size_t found = rest.find(separator);
     if (found == std::string_view::npos) {
-      FWords[count - 1] = rest;
+      words.FWords[count - 1] = rest;
       break;
     }
-    FWords[count - 1] = rest.substr(0, found);
+    words.FWords[count - 1] = rest.substr(0, found);
     rest.remove_prefix(found + 1);
     if (separator == '"' && !rest.empty() && rest.front() == ' ') {
       while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= 32) rest.remove_prefix(1);
@@ -42,8 +41,8 @@ bool TFSLumaraProg::SplitCommandLine(const std::string& line) {
     }
     if (count > 4) break;  // a fifth word: no option takes it
   }
-  FWordCount = count;
-  return true;
+  words.FCount = count;
+  return words;
 }
 
 std::string TFSLumaraProg::StripComment(const std::string& line) {
@@ -53,26 +52,28 @@ std::string TFSLumaraProg::StripComment(const std::string& line) {
 }
 
 int TFSLumaraProg::EnterBatch(const TCommand& command) {
-  FBatchMode = true;  // stays on, also when the file turns out to be missing
-  FBatchFile = command.FWordCount >= 2 ? platform::FullPathName(command.FWords[1]) : std::string();
+  state_.FBatchMode = true;  // stays on, also when the file turns out to be missing
+  state_.FBatchFile =
+      command.FWordCount >= 2 ? platform::FullPathName(command.FWords[1]) : std::string();
   if (command.FOptionIndex == opBatchInstall) {
     // The installer may ask for its values: other runs need not wait for the answers, and
     // what they changed meanwhile is loaded again.
-    const bool locked = FLibraryLock.Held();
-    FLibraryLock.Release();
+    const bool locked = state_.FLock.Held();
+    state_.FLock.Release();
     ObtainInstallerValues(command);
     if (locked) LockLibraryForCommand();
   }
   // Tested after the installer step, which shows its values even for a missing file.
-  return platform::FileExists(FBatchFile) ? crValid : crBatchFileMissing;
+  return platform::FileExists(state_.FBatchFile) ? crValid : crBatchFileMissing;
 }
 
 void TFSLumaraProg::RunBatchFile() {
-  WriteMsg(kMsgBatchFile, FBatchFile);
+  const std::string& batch_file = state_.FBatchFile;
+  WriteMsg(kMsgBatchFile, batch_file);
   WriteEmptyLine();
   std::string error;
-  std::unique_ptr<platform::File> file = platform::OpenFileForReading(FBatchFile, &error);
-  if (!file) throw EFOpenError("Cannot open file " + QuotedFileName(FBatchFile) + ". " + error);
+  std::unique_ptr<platform::File> file = platform::OpenFileForReading(batch_file, &error);
+  if (!file) throw EFOpenError("Cannot open file " + QuotedFileName(batch_file) + ". " + error);
   // The whole file is read before its first line runs: a file that cannot be read to its
   // end (a read error ends the run) runs none of its lines, copies and deletions included.
   std::vector<std::string> lines;
@@ -83,8 +84,10 @@ void TFSLumaraProg::RunBatchFile() {
   // The run's status is the highest of its lines'.
   for (const std::string& line_text : lines) {
     // Lines that fail validation are skipped without a word; the next line still runs.
-    if (!SplitCommandLine(StripComment(line_text))) continue;
-    TCommand command = CheckCommand();
+    // Console mode is never on here (a batch file refuses "-k"): no line joins its list.
+    const TCommandWords words = SplitCommandLine(StripComment(line_text));
+    if (words.FCount == 0) continue;
+    TCommand command = CheckCommand(words);
     if (command.FResult != crValid) {
       NoteStatus(esRefused);
       continue;

@@ -7,7 +7,7 @@ using BatchFileTest = InterpreterTest;
 
 struct SplitCase {
   std::string line;
-  std::vector<std::string> words;  // FWordCount is their number, or 5 when marked
+  std::vector<std::string> words;  // FCount is their number, or 5 when marked
   bool five = false;
 };
 
@@ -33,31 +33,20 @@ TEST_F(BatchFileTest, SplitCommandLine) {
       {"-i a b \"c d\" e", {"-i", "a", "b", "c d"}, true},
   };
   for (const SplitCase& c : cases) {
-    prog_.FWords = {"old1", "old2", "old3", "old4"};
-    ASSERT_TRUE(prog_.SplitCommandLine(c.line)) << c.line;
+    const TCommandWords split = SplitCommandLine(c.line);
     const int count = static_cast<int>(c.words.size());
-    EXPECT_EQ(prog_.FWordCount, c.five ? 5 : count) << c.line;
-    for (int i = 0; i < count; ++i) EXPECT_EQ(prog_.FWords[i], c.words[i]) << c.line << " #" << i;
+    EXPECT_EQ(split.FCount, c.five ? 5 : count) << c.line;
+    for (int i = 0; i < kMaxWords; ++i) {
+      const std::string expected = i < count ? c.words[i] : std::string();
+      EXPECT_EQ(split.FWords[i], expected) << c.line << " #" << i;
+    }
   }
 }
 
-TEST_F(BatchFileTest, EmptyLineIsNoCommandAndChangesNothing) {
-  prog_.FConsoleMode = true;
-  prog_.SetWords({"-x", "1"});
-  EXPECT_FALSE(prog_.SplitCommandLine(""));
-  EXPECT_EQ(prog_.FWordCount, 2);
-  EXPECT_EQ(prog_.FConsoleCommands.Count(), 0);
-}
-
-TEST_F(BatchFileTest, OnlyConsoleLinesAreKeptInTheCommandList) {
-  ASSERT_TRUE(prog_.SplitCommandLine("-s"));
-  EXPECT_EQ(prog_.FConsoleCommands.Count(), 0);
-  prog_.FConsoleMode = true;
-  ASSERT_TRUE(prog_.SplitCommandLine("s  "));
-  ASSERT_TRUE(prog_.SplitCommandLine("exit"));
-  ASSERT_EQ(prog_.FConsoleCommands.Count(), 2);
-  EXPECT_EQ(prog_.FConsoleCommands.Strings(0), "s  ");  // exactly as typed
-  EXPECT_EQ(prog_.FConsoleCommands.Strings(1), "exit");
+TEST_F(BatchFileTest, EmptyLineIsNoCommand) {
+  const TCommandWords split = SplitCommandLine("");
+  EXPECT_EQ(split.FCount, 0);
+  EXPECT_EQ(split.FWords, TWords());
 }
 
 TEST_F(BatchFileTest, CommentRule) {
@@ -80,8 +69,8 @@ namespace {
 // The file was there when the command was checked; when it cannot be opened any more, the
 // run fails instead of reporting an empty batch as done.
 TEST_F(BatchFileTest, BatchFileThatCannotBeOpenedFailsTheRun) {
-  prog_.FBatchMode = true;
-  prog_.FBatchFile = here_ + "gone.txt";
+  prog_.State().FBatchMode = true;
+  prog_.State().FBatchFile = here_ + "gone.txt";
   EXPECT_THROW(prog_.RunBatchFile(), EFOpenError);
   EXPECT_EQ(prog_.Take(), Indexed(kMsgBatchFile, here_ + "gone.txt") + "\n");
 }
@@ -89,8 +78,8 @@ TEST_F(BatchFileTest, BatchFileThatCannotBeOpenedFailsTheRun) {
 TEST_F(BatchFileTest, RunsTheLinesThatPassAndSkipsTheOthers) {
   cfg_->AddArea("Area.001", "Lake", "Addon Scenery\\Lake", 1, false);
   MakeFile("run.txt", "-t 1\r\nnope\r\n-b x\r\n  a 1 ; comment\r\n-t 1");
-  prog_.FBatchMode = true;
-  prog_.FBatchFile = here_ + "run.txt";
+  prog_.State().FBatchMode = true;
+  prog_.State().FBatchFile = here_ + "run.txt";
   prog_.RunBatchFile();
   EXPECT_EQ(prog_.Take(), Indexed(kMsgBatchFile, here_ + "run.txt") + "\n" +
                               Indexed(kMsgToggleLayer, "1") + Indexed(kMsgActivateLayer, "1"));
@@ -114,14 +103,14 @@ TEST_F(BatchFileTest, TheRunsStatusIsTheHighestOfItsLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
     TCapturingLumaraProg prog;
-    prog.FConfigurator = std::move(prog_.FConfigurator);
-    prog.FLibraryFile = prog_.FLibraryFile;
+    prog.State().FLibrary = std::move(prog_.State().FLibrary);
+    prog.State().FLibraryFile = prog_.State().FLibraryFile;
     MakeFile("run.txt", c.lines);
-    prog.FBatchMode = true;
-    prog.FBatchFile = here_ + "run.txt";
+    prog.State().FBatchMode = true;
+    prog.State().FBatchFile = here_ + "run.txt";
     prog.RunBatchFile();
     EXPECT_EQ(prog.Status(), c.status);
-    prog_.FConfigurator = std::move(prog.FConfigurator);
+    prog_.State().FLibrary = std::move(prog.State().FLibrary);
   }
 }
 

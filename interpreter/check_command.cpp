@@ -10,19 +10,19 @@
 
 bool TFSLumaraProg::ReadParams() {
   const std::vector<std::string> params = platform::CommandLineArguments(argc_, argv_);
-  FWordCount = static_cast<int>(std::min<size_t>(params.size(), FWords.size()));
-  for (int i = 0; i < FWordCount; ++i) FWords[i] = params[i];
+  command_line_.FCount = static_cast<int>(std::min<size_t>(params.size(), kMaxWords));
+  for (int i = 0; i < command_line_.FCount; ++i) command_line_.FWords[i] = params[i];
   return true;
 }
 
 TCommandSource TFSLumaraProg::Source() const {
-  if (FConsoleMode) return csConsole;
-  return FBatchMode ? csBatchFile : csCommandLine;
+  if (state_.FConsole.On()) return csConsole;
+  return state_.FBatchMode ? csBatchFile : csCommandLine;
 }
 
-TCommand TFSLumaraProg::CheckCommand() const {
-  TCommand command = ParseWords(FWords, FWordCount, Source());
-  if (FWordCount <= 1 || command.FResult != crValid) return command;
+TCommand TFSLumaraProg::CheckCommand(const TCommandWords& words) const {
+  TCommand command = ParseWords(words, Source());
+  if (words.FCount <= 1 || command.FResult != crValid) return command;
   ExpandArguments(command);
   command.FResult = CheckArgumentsExist(command);
   return command;
@@ -31,7 +31,8 @@ TCommand TFSLumaraProg::CheckCommand() const {
 void TFSLumaraProg::ExpandArguments(TCommand& command) const {
   ExpandPath(command.FPathArg);
   ExpandPath(command.FSourceArg);
-  if (FBatchMode) command.FTextArg = ReplaceText(command.FTextArg, "%u", FSceneryTitle);
+  if (state_.FBatchMode)
+    command.FTextArg = ReplaceText(command.FTextArg, "%u", state_.FSceneryTitle);
 }
 
 int TFSLumaraProg::CheckArgumentsExist(const TCommand& command) const {

@@ -20,9 +20,9 @@ class CheckCommandTest : public InterpreterTest {
   // Valid, and neither a batch file entered nor its installer values asked for.
   void ExpectEntersNothing(const std::vector<std::string>& words) {
     EXPECT_EQ(Check(words), 0) << words[0] << " " << words.size();
-    EXPECT_FALSE(prog_.FBatchMode);
-    EXPECT_EQ(prog_.FBatchFile, "");
-    EXPECT_EQ(prog_.FSceneryTitle, "");
+    EXPECT_FALSE(prog_.State().FBatchMode);
+    EXPECT_EQ(prog_.State().FBatchFile, "");
+    EXPECT_EQ(prog_.State().FSceneryTitle, "");
     EXPECT_EQ(prog_.Take(), "");
   }
 };
@@ -142,10 +142,9 @@ TEST_F(CheckCommandTest, FolderAndFileTests) {
 }
 
 TEST_F(CheckCommandTest, BatchLinesTakeTheOptionWithoutDashAndRefuseNestingAndConsole) {
-  prog_.FBatchMode = true;
+  prog_.State().FBatchMode = true;
   ASSERT_EQ(Check({"s"}), 0);
   EXPECT_EQ(command_.FWords[0], "-s");
-  EXPECT_EQ(prog_.FWords[0], "s");  // the line's own words stay as they were
   EXPECT_EQ(command_.FOptionIndex, opSortLayers);
   ExpectCodes({
       {{""}, -1},
@@ -158,13 +157,13 @@ TEST_F(CheckCommandTest, BatchLinesTakeTheOptionWithoutDashAndRefuseNestingAndCo
       {{"-kl", "f.txt"}, -6},
       {{"-ka", "f.txt"}, -6},
   });
-  ASSERT_TRUE(prog_.SplitCommandLine("-i a b 1 extra"));
-  EXPECT_EQ(prog_.FWordCount, 5);
-  EXPECT_EQ(prog_.CheckCommand().FResult, -1);
+  const TCommandWords five = SplitCommandLine("-i a b 1 extra");
+  EXPECT_EQ(five.FCount, 5);
+  EXPECT_EQ(prog_.CheckCommand(five).FResult, -1);
 }
 
 TEST_F(CheckCommandTest, ConsoleLinesRefuseBatchFiles) {
-  prog_.FConsoleMode = true;
+  prog_.State().FConsole.SetOn(true);
   MakeFile("run.txt", "-s\r\n");
   ExpectCodes({
       {{"b", "run.txt"}, -7},
@@ -172,24 +171,23 @@ TEST_F(CheckCommandTest, ConsoleLinesRefuseBatchFiles) {
       {{"-k"}, 0},
       {{"ks", "f.txt"}, 0},
   });
-  ASSERT_TRUE(prog_.SplitCommandLine("-bu a b c d"));
-  EXPECT_EQ(prog_.CheckCommand().FResult, -7);
-  EXPECT_FALSE(prog_.FBatchMode);
+  EXPECT_EQ(prog_.CheckCommand(SplitCommandLine("-bu a b c d")).FResult, -7);
+  EXPECT_FALSE(prog_.State().FBatchMode);
 }
 
 TEST_F(CheckCommandTest, SceneryTitleReplacesPercentUInBatchTitlesOnly) {
   MakeFolder("Folder");
-  prog_.FSceneryTitle = "Lake Field";
+  prog_.State().FSceneryTitle = "Lake Field";
   ASSERT_EQ(Check({"-dt", "Old %U and %u"}), 0);
   EXPECT_EQ(command_.FTextArg, "Old %U and %u");  // not in batch mode
 
-  prog_.FBatchMode = true;
+  prog_.State().FBatchMode = true;
   ASSERT_EQ(Check({"-dt", "Old %U and %u"}), 0);
   EXPECT_EQ(command_.FTextArg, "Old Lake Field and Lake Field");
   ASSERT_EQ(Check({"-i+", "Folder", "%u"}), 0);
   EXPECT_EQ(command_.FTextArg, "Lake Field");
 
-  prog_.FSceneryTitle.clear();  // as after "-b"
+  prog_.State().FSceneryTitle.clear();  // as after "-b"
   ASSERT_EQ(Check({"-ft", "X%uY", "0"}), 0);
   EXPECT_EQ(command_.FTextArg, "XY");
 }
@@ -205,20 +203,20 @@ TEST_F(CheckCommandTest, CheckingABatchOptionEntersNothing) {
 TEST_F(CheckCommandTest, BatchFileFromTheCommandLine) {
   MakeFile("run.txt", "-s\r\n");
   ASSERT_EQ(StartBatch({"-b", "run.txt"}), 0);
-  EXPECT_TRUE(prog_.FBatchMode);
-  EXPECT_EQ(prog_.FBatchFile, here_ + "run.txt");
+  EXPECT_TRUE(prog_.State().FBatchMode);
+  EXPECT_EQ(prog_.State().FBatchFile, here_ + "run.txt");
 }
 
 TEST_F(CheckCommandTest, MissingBatchFileKeepsBatchModeOn) {
   EXPECT_EQ(StartBatch({"-b", "missing.txt"}), -3);
-  EXPECT_TRUE(prog_.FBatchMode);
+  EXPECT_TRUE(prog_.State().FBatchMode);
 }
 
 TEST_F(CheckCommandTest, InstallerValuesAreShownBeforeTheMissingBatchFileIsReported) {
   EXPECT_EQ(StartBatch({"-bu", "missing.txt", "%a\\Dest", "Title"}), -3);
   EXPECT_EQ(prog_.Take(), Indexed(kMsgSceneryDestination, here_ + "sim\\Addon Scenery\\Dest") +
                               Indexed(kMsgSceneryTitle, "Title"));
-  EXPECT_EQ(prog_.FBatchFile, here_ + "missing.txt");
+  EXPECT_EQ(prog_.State().FBatchFile, here_ + "missing.txt");
 }
 
 TEST_F(CheckCommandTest, ReportResultPrintsTheMessagesOfEachCode) {

@@ -26,6 +26,17 @@ enum TCheckResult : int {
 constexpr int kMaxWords = 4;
 using TWords = std::array<std::string, kMaxWords>;
 
+// The words of the command line, a batch line or a typed line, and their number: 5 for a
+// line of more than four words, 0 for an empty line, which is no command.
+struct TCommandWords {
+  TWords FWords;
+  int FCount = 0;
+};
+
+// A batch or typed line split into its words: blanks separate them, and a word after a
+// blank may be quoted with '"' (word 1 never is).
+TCommandWords SplitCommandLine(const std::string& line);
+
 // Where a command comes from; batch and console lines may leave out the option's dash, and
 // each source refuses some options.
 enum TCommandSource : int { csCommandLine, csBatchFile, csConsole };
@@ -49,4 +60,4 @@ struct TCommand {
 // The option and the typed arguments of |count| words from |source|, with the result of
 // the checks that need nothing but the words and the source: the option, the number of
 // words, the numbers and their ranges, and the options |source| refuses.
-TCommand ParseWords(const TWords& words, int count, TCommandSource source);
+TCommand ParseWords(const TCommandWords& words, TCommandSource source);

@@ -7,7 +7,7 @@ class ConsoleListTest : public InterpreterTest {
  protected:
   void SetUp() override {
     InterpreterTest::SetUp();
-    prog_.FConsoleMode = true;
+    prog_.State().FConsole.SetOn(true);
   }
 };
 
@@ -15,7 +15,7 @@ TEST_F(ConsoleListTest, SaveAsFirstLineWritesAnEmptyFile) {
   EXPECT_EQ(RunLine("-ks first.txt"), 0);
   EXPECT_TRUE(Exists("first.txt"));
   EXPECT_EQ(ReadFile("first.txt"), "");
-  EXPECT_EQ(prog_.FConsoleCommands.Count(), 0);
+  EXPECT_EQ(prog_.State().FConsole.Commands().Count(), 0);
 }
 
 TEST_F(ConsoleListTest, LoadedLinesJoinTheListAndAreSavedWithoutTheListCommands) {
@@ -32,10 +32,10 @@ TEST_F(ConsoleListTest, LoadedLinesJoinTheListAndAreSavedWithoutTheListCommands)
 TEST_F(ConsoleListTest, LoadSplitsAtEveryKindOfLineEnd) {
   MakeFile("in.txt", "-s\r\n-x 1\r-t 2\n-a 3\r\n");
   EXPECT_EQ(RunLine("-kl in.txt"), 0);
-  ASSERT_EQ(prog_.FConsoleCommands.Count(), 4);
-  EXPECT_EQ(prog_.FConsoleCommands.Strings(1), "-x 1");
-  EXPECT_EQ(prog_.FConsoleCommands.Strings(2), "-t 2");
-  EXPECT_EQ(prog_.FConsoleCommands.Strings(3), "-a 3");
+  ASSERT_EQ(prog_.State().FConsole.Commands().Count(), 4);
+  EXPECT_EQ(prog_.State().FConsole.Commands().Strings(1), "-x 1");
+  EXPECT_EQ(prog_.State().FConsole.Commands().Strings(2), "-t 2");
+  EXPECT_EQ(prog_.State().FConsole.Commands().Strings(3), "-a 3");
 }
 
 TEST_F(ConsoleListTest, AppendCreatesOrExtendsTheFile) {
@@ -49,7 +49,7 @@ TEST_F(ConsoleListTest, AppendCreatesOrExtendsTheFile) {
 }
 
 TEST_F(ConsoleListTest, ListOptionsDoNothingOutsideConsoleMode) {
-  prog_.FConsoleMode = false;
+  prog_.State().FConsole.SetOn(false);
   EXPECT_EQ(RunLine("-ks out.txt"), 0);
   EXPECT_EQ(RunLine("-ka out.txt"), 0);
   EXPECT_FALSE(Exists("out.txt"));

@@ -2,12 +2,15 @@
 // console mode: both as the option's row says.
 #include "frame/message_numbers.h"
 #include "interpreter/application.h"
+#include "interpreter/command_context.h"
 #include "interpreter/option_table.h"
 #include "platform/ansi_text.h"
 
 TExitStatus TFSLumaraProg::RunCommand(TCommand& command) {
   const TOptionHandler run = command.Row().FHandler;
-  return run != nullptr ? run(*this, command) : esDone;
+  if (run == nullptr) return esDone;
+  TCommandContext context{state_.FLibrary.get(), *this, state_.FConsole};
+  return run(context, command);
 }
 
 void TFSLumaraProg::WriteProgress(const TCommand& command) {

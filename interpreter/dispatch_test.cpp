@@ -8,7 +8,7 @@ class DispatchTest : public InterpreterTest {
  protected:
   void SetUp() override {
     InterpreterTest::SetUp();
-    cfg_->FCfgFileName = prog_.FLibraryFile;
+    cfg_->FCfgFileName = prog_.State().FLibraryFile;
     cfg_->AddArea("Area.001", "Base", "Scenery\\Base", 1, true, false);
     cfg_->AddArea("Area.002", "Lake", "Addon Scenery\\Lake", 2, false, false);
     cfg_->AddArea("Area.003", "World", "Scenery\\World", 3, true, true);
@@ -174,9 +174,9 @@ TEST_F(DispatchTest, WriteSimulatorReplacesTheFileWithTheLoadedSimulator) {
 
 TEST_F(DispatchTest, ConsoleOptionsSwitchConsoleMode) {
   EXPECT_EQ(RunLine("-k"), 0);
-  EXPECT_TRUE(prog_.FConsoleMode);
+  EXPECT_TRUE(prog_.State().FConsole.On());
   EXPECT_EQ(RunLine("kq"), 0);
-  EXPECT_FALSE(prog_.FConsoleMode);
+  EXPECT_FALSE(prog_.State().FConsole.On());
 }
 
 // What each handler says the command did, from its operation's result: done (also when

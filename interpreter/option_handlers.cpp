@@ -6,8 +6,10 @@
 #include <string>
 
 #include "frame/message_numbers.h"
-#include "interpreter/application.h"
+#include "frame/message_sink.h"
 #include "interpreter/command.h"
+#include "interpreter/command_context.h"
+#include "interpreter/console_session.h"
 #include "interpreter/simulator_file.h"
 #include "operations/configurator.h"
 #include "platform/ansi_text.h"
@@ -15,158 +17,156 @@
 
 namespace {
 
-// Only options that use the library reach their handler with one loaded.
-TFsTessaro& Library(TFSLumaraProg& prog) { return *prog.FConfigurator; }
-
 // An operation that tells whether it did what it was asked.
 TExitStatus DoneIf(bool done) { return done ? esDone : esNotDone; }
 
 }  // namespace
 
 // A search that finds nothing has not done what it was asked.
-TExitStatus RunFindPath(TFSLumaraProg& prog, TCommand& command) {
-  const int layer = Library(prog).FindLayerByPath(command.FPathArg, command.FSwitchArg);
-  prog.WriteMsg(kMsgFoundLayer, IntToStr(layer));
+TExitStatus RunFindPath(TCommandContext& context, TCommand& command) {
+  const int layer = context.Library().FindLayerByPath(command.FPathArg, command.FSwitchArg);
+  context.FSink.WriteMsg(kMsgFoundLayer, IntToStr(layer));
   return DoneIf(layer != -1);
 }
 
-TExitStatus RunFindTitle(TFSLumaraProg& prog, TCommand& command) {
-  const int layer = Library(prog).FindLayerByTitle(command.FTextArg, command.FSwitchArg);
-  prog.WriteMsg(kMsgFoundTitle, IntToStr(layer));
+TExitStatus RunFindTitle(TCommandContext& context, TCommand& command) {
+  const int layer = context.Library().FindLayerByTitle(command.FTextArg, command.FSwitchArg);
+  context.FSink.WriteMsg(kMsgFoundTitle, IntToStr(layer));
   return DoneIf(layer != -1);
 }
 
 // The check is done when it has looked, whatever it found.
-TExitStatus RunCheck(TFSLumaraProg& prog, TCommand& command) {
-  Library(prog).CheckSceneryCfg(command.FSwitchArg);
+TExitStatus RunCheck(TCommandContext& context, TCommand& command) {
+  context.Library().CheckSceneryCfg(command.FSwitchArg);
   return esDone;
 }
 
-TExitStatus RunSortLayers(TFSLumaraProg& prog, TCommand& /*command*/) {
-  Library(prog).SortLayers();
+TExitStatus RunSortLayers(TCommandContext& context, TCommand& /*command*/) {
+  context.Library().SortLayers();
   return esDone;
 }
 
-TExitStatus RunMoveDown(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).MoveLayerDown(command.FNumberArg));
+TExitStatus RunMoveDown(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().MoveLayerDown(command.FNumberArg));
 }
 
-TExitStatus RunMoveUp(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).MoveLayerUp(command.FNumberArg));
+TExitStatus RunMoveUp(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().MoveLayerUp(command.FNumberArg));
 }
 
-TExitStatus RunInsertLayer(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).InsertLayer(command.FPathArg, command.FTextArg, command.FNumberArg) >=
-                0);
+TExitStatus RunInsertLayer(TCommandContext& context, TCommand& command) {
+  return DoneIf(
+      context.Library().InsertLayer(command.FPathArg, command.FTextArg, command.FNumberArg) >= 0);
 }
 
-TExitStatus RunDeleteLayer(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).DeleteLayer(command.FNumberArg));
+TExitStatus RunDeleteLayer(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().DeleteLayer(command.FNumberArg));
 }
 
 // No inactive area left is what was asked, also when there was none.
-TExitStatus RunDeleteInactive(TFSLumaraProg& prog, TCommand& /*command*/) {
-  Library(prog).DeleteInactiveLayers();
+TExitStatus RunDeleteInactive(TCommandContext& context, TCommand& /*command*/) {
+  context.Library().DeleteInactiveLayers();
   return esDone;
 }
 
-TExitStatus RunActivateLayer(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).ActivateLayer(command.FNumberArg));
+TExitStatus RunActivateLayer(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().ActivateLayer(command.FNumberArg));
 }
 
-TExitStatus RunToggleLayer(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).ToggleLayer(command.FNumberArg));
+TExitStatus RunToggleLayer(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().ToggleLayer(command.FNumberArg));
 }
 
-TExitStatus RunDeleteTitle(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).DeleteLayerByTitle(command.FTextArg));
+TExitStatus RunDeleteTitle(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().DeleteLayerByTitle(command.FTextArg));
 }
 
 // Every add-on area in the wanted state is what was asked, also when there is none.
-TExitStatus RunAddonActive(TFSLumaraProg& prog, TCommand& command) {
-  Library(prog).SetAddonSceneryActive(command.FSwitchArg);
+TExitStatus RunAddonActive(TCommandContext& context, TCommand& command) {
+  context.Library().SetAddonSceneryActive(command.FSwitchArg);
   return esDone;
 }
 
 // The text names folders: when no area's folder holds it, nothing was done.
-TExitStatus RunNamedActive(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).SetNamedSceneryActive(command.FPathArg, command.FSwitchArg));
+TExitStatus RunNamedActive(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().SetNamedSceneryActive(command.FPathArg, command.FSwitchArg));
 }
 
-TExitStatus RunCopyFiles(TFSLumaraProg& prog, TCommand& command) {
+TExitStatus RunCopyFiles(TCommandContext& context, TCommand& command) {
   return DoneIf(
-      Library(prog).CopySceneryFiles(command.FSourceArg, command.FPathArg, command.FNumberArg));
+      context.Library().CopySceneryFiles(command.FSourceArg, command.FPathArg, command.FNumberArg));
 }
 
-TExitStatus RunRemoveFiles(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).RemoveSceneryFiles(command.FNumberArg));
+TExitStatus RunRemoveFiles(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().RemoveSceneryFiles(command.FNumberArg));
 }
 
 // The folder's layer is looked up without activating it, and kept as the command's number.
-TExitStatus RunRemoveFolder(TFSLumaraProg& prog, TCommand& command) {
-  command.FNumberArg = Library(prog).FindLayerByPath(command.FPathArg, false);
+TExitStatus RunRemoveFolder(TCommandContext& context, TCommand& command) {
+  command.FNumberArg = context.Library().FindLayerByPath(command.FPathArg, false);
   if (command.FNumberArg == -1) {
-    prog.WriteMsg(kMsgText, prog.FormatMsg(kMsgNoAreaWithFolder, command.FPathArg));
+    context.FSink.WriteMsg(kMsgText,
+                           context.FSink.FormatMsg(kMsgNoAreaWithFolder, command.FPathArg));
     return esNotDone;
   }
-  return DoneIf(Library(prog).RemoveSceneryFiles(command.FNumberArg));
+  return DoneIf(context.Library().RemoveSceneryFiles(command.FNumberArg));
 }
 
-TExitStatus RunInstallLayer(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).InsertSceneryLayer(command.FPathArg, command.FTextArg));
+TExitStatus RunInstallLayer(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().InsertSceneryLayer(command.FPathArg, command.FTextArg));
 }
 
-TExitStatus RunUninstallLayer(TFSLumaraProg& prog, TCommand& command) {
-  return DoneIf(Library(prog).RemoveSceneryLayer(command.FTextArg));
+TExitStatus RunUninstallLayer(TCommandContext& context, TCommand& command) {
+  return DoneIf(context.Library().RemoveSceneryLayer(command.FTextArg));
 }
 
-TExitStatus RunConfigActivate(TFSLumaraProg& prog, TCommand& command) {
-  Library(prog).LoadFromFile(command.FPathArg);
+TExitStatus RunConfigActivate(TCommandContext& context, TCommand& command) {
+  context.Library().LoadFromFile(command.FPathArg);
   // The activated configuration goes to the library's own file by the save rule.
-  Library(prog).FModified = true;
+  context.Library().FModified = true;
   return esDone;
 }
 
-TExitStatus RunConfigSave(TFSLumaraProg& prog, TCommand& command) {
-  Library(prog).SaveToFile(command.FPathArg);
+TExitStatus RunConfigSave(TCommandContext& context, TCommand& command) {
+  context.Library().SaveToFile(command.FPathArg);
   return esDone;
 }
 
-TExitStatus RunWriteSimulator(TFSLumaraProg& prog, TCommand& command) {
-  const TFsTessaro& library = Library(prog);
+TExitStatus RunWriteSimulator(TCommandContext& context, TCommand& command) {
+  const TFsTessaro& library = context.Library();
   WriteSimulatorFile(command.FPathArg, library.FSimVersion, library.FSimFolder,
                      library.FCfgFileName);
   return esDone;
 }
 
-TExitStatus RunPause(TFSLumaraProg& /*prog*/, TCommand& /*command*/) {
+TExitStatus RunPause(TCommandContext& /*context*/, TCommand& /*command*/) {
   std::string discarded;
   platform::ReadStdinLine(&discarded);
   return esDone;
 }
 
-TExitStatus RunConsoleOn(TFSLumaraProg& prog, TCommand& /*command*/) {
-  prog.FConsoleMode = true;
+TExitStatus RunConsoleOn(TCommandContext& context, TCommand& /*command*/) {
+  context.FConsole.SetOn(true);
   return esDone;
 }
 
-TExitStatus RunConsoleQuit(TFSLumaraProg& prog, TCommand& /*command*/) {
-  prog.FConsoleMode = false;
+TExitStatus RunConsoleQuit(TCommandContext& context, TCommand& /*command*/) {
+  context.FConsole.SetOn(false);
   return esDone;
 }
 
 // The command list options do nothing outside console mode.
-TExitStatus RunConsoleSave(TFSLumaraProg& prog, TCommand& command) {
-  if (prog.FConsoleMode) prog.SaveConsoleCommands(command.FPathArg);
+TExitStatus RunConsoleSave(TCommandContext& context, TCommand& command) {
+  if (context.FConsole.On()) context.FConsole.SaveCommands(command.FPathArg);
   return esDone;
 }
 
-TExitStatus RunConsoleLoad(TFSLumaraProg& prog, TCommand& command) {
-  if (prog.FConsoleMode) prog.LoadConsoleCommands(command.FPathArg);
+TExitStatus RunConsoleLoad(TCommandContext& context, TCommand& command) {
+  if (context.FConsole.On()) context.FConsole.LoadCommands(command.FPathArg);
   return esDone;
 }
 
-TExitStatus RunConsoleAppend(TFSLumaraProg& prog, TCommand& command) {
-  if (prog.FConsoleMode) prog.AppendConsoleCommands(command.FPathArg);
+TExitStatus RunConsoleAppend(TCommandContext& context, TCommand& command) {
+  if (context.FConsole.On()) context.FConsole.AppendCommands(command.FPathArg);
   return esDone;
 }

@@ -5,44 +5,44 @@
 #include "frame/exit_status.h"
 
 struct TCommand;
-class TFSLumaraProg;
+struct TCommandContext;
 
 // The document's lookups and the check.
-TExitStatus RunFindPath(TFSLumaraProg& prog, TCommand& command);   // "-f"
-TExitStatus RunFindTitle(TFSLumaraProg& prog, TCommand& command);  // "-ft"
-TExitStatus RunCheck(TFSLumaraProg& prog, TCommand& command);      // "-x"
+TExitStatus RunFindPath(TCommandContext& context, TCommand& command);   // "-f"
+TExitStatus RunFindTitle(TCommandContext& context, TCommand& command);  // "-ft"
+TExitStatus RunCheck(TCommandContext& context, TCommand& command);      // "-x"
 
 // Layer editing.
-TExitStatus RunSortLayers(TFSLumaraProg& prog, TCommand& command);      // "-s"
-TExitStatus RunMoveDown(TFSLumaraProg& prog, TCommand& command);        // "-md"
-TExitStatus RunMoveUp(TFSLumaraProg& prog, TCommand& command);          // "-mu"
-TExitStatus RunInsertLayer(TFSLumaraProg& prog, TCommand& command);     // "-i"
-TExitStatus RunDeleteLayer(TFSLumaraProg& prog, TCommand& command);     // "-d"
-TExitStatus RunDeleteInactive(TFSLumaraProg& prog, TCommand& command);  // "-di"
-TExitStatus RunActivateLayer(TFSLumaraProg& prog, TCommand& command);   // "-a"
-TExitStatus RunToggleLayer(TFSLumaraProg& prog, TCommand& command);     // "-t"
-TExitStatus RunDeleteTitle(TFSLumaraProg& prog, TCommand& command);     // "-dt"
-TExitStatus RunAddonActive(TFSLumaraProg& prog, TCommand& command);     // "-aa"
-TExitStatus RunNamedActive(TFSLumaraProg& prog, TCommand& command);     // "-as"
+TExitStatus RunSortLayers(TCommandContext& context, TCommand& command);      // "-s"
+TExitStatus RunMoveDown(TCommandContext& context, TCommand& command);        // "-md"
+TExitStatus RunMoveUp(TCommandContext& context, TCommand& command);          // "-mu"
+TExitStatus RunInsertLayer(TCommandContext& context, TCommand& command);     // "-i"
+TExitStatus RunDeleteLayer(TCommandContext& context, TCommand& command);     // "-d"
+TExitStatus RunDeleteInactive(TCommandContext& context, TCommand& command);  // "-di"
+TExitStatus RunActivateLayer(TCommandContext& context, TCommand& command);   // "-a"
+TExitStatus RunToggleLayer(TCommandContext& context, TCommand& command);     // "-t"
+TExitStatus RunDeleteTitle(TCommandContext& context, TCommand& command);     // "-dt"
+TExitStatus RunAddonActive(TCommandContext& context, TCommand& command);     // "-aa"
+TExitStatus RunNamedActive(TCommandContext& context, TCommand& command);     // "-as"
 
 // Scenery folders.
-TExitStatus RunCopyFiles(TFSLumaraProg& prog, TCommand& command);       // "-c"
-TExitStatus RunRemoveFiles(TFSLumaraProg& prog, TCommand& command);     // "-r"
-TExitStatus RunRemoveFolder(TFSLumaraProg& prog, TCommand& command);    // "-rf"
-TExitStatus RunInstallLayer(TFSLumaraProg& prog, TCommand& command);    // "-i+"
-TExitStatus RunUninstallLayer(TFSLumaraProg& prog, TCommand& command);  // "-i-"
+TExitStatus RunCopyFiles(TCommandContext& context, TCommand& command);       // "-c"
+TExitStatus RunRemoveFiles(TCommandContext& context, TCommand& command);     // "-r"
+TExitStatus RunRemoveFolder(TCommandContext& context, TCommand& command);    // "-rf"
+TExitStatus RunInstallLayer(TCommandContext& context, TCommand& command);    // "-i+"
+TExitStatus RunUninstallLayer(TCommandContext& context, TCommand& command);  // "-i-"
 
 // Whole configurations.
-TExitStatus RunConfigActivate(TFSLumaraProg& prog, TCommand& command);  // "-ca"
-TExitStatus RunConfigSave(TFSLumaraProg& prog, TCommand& command);      // "-cs"
+TExitStatus RunConfigActivate(TCommandContext& context, TCommand& command);  // "-ca"
+TExitStatus RunConfigSave(TCommandContext& context, TCommand& command);      // "-cs"
 
 // The simulator the run works on, for installers.
-TExitStatus RunWriteSimulator(TFSLumaraProg& prog, TCommand& command);  // "-ws"
+TExitStatus RunWriteSimulator(TCommandContext& context, TCommand& command);  // "-ws"
 
 // The pause and console mode.
-TExitStatus RunPause(TFSLumaraProg& prog, TCommand& command);          // "-p"
-TExitStatus RunConsoleOn(TFSLumaraProg& prog, TCommand& command);      // "-k"
-TExitStatus RunConsoleQuit(TFSLumaraProg& prog, TCommand& command);    // "-kq"
-TExitStatus RunConsoleSave(TFSLumaraProg& prog, TCommand& command);    // "-ks"
-TExitStatus RunConsoleLoad(TFSLumaraProg& prog, TCommand& command);    // "-kl"
-TExitStatus RunConsoleAppend(TFSLumaraProg& prog, TCommand& command);  // "-ka"
+TExitStatus RunPause(TCommandContext& context, TCommand& command);          // "-p"
+TExitStatus RunConsoleOn(TCommandContext& context, TCommand& command);      // "-k"
+TExitStatus RunConsoleQuit(TCommandContext& context, TCommand& command);    // "-kq"
+TExitStatus RunConsoleSave(TCommandContext& context, TCommand& command);    // "-ks"
+TExitStatus RunConsoleLoad(TCommandContext& context, TCommand& command);    // "-kl"
+TExitStatus RunConsoleAppend(TCommandContext& context, TCommand& command);  // "-ka"

@@ -9,7 +9,7 @@
 #include "frame/exit_status.h"
 
 struct TCommand;
-class TFSLumaraProg;
+struct TCommandContext;
 
 // The positions of the rows, in table order, for the code and tests that name an option.
 // An option appended to the table needs none.
@@ -101,7 +101,7 @@ enum TLibraryUse : int { luLibrary, luNoLibrary };
 // Runs a validated command of the option; it may store what an operation found in the
 // command's fields. It gives what the command did: esDone, or esNotDone when the operation
 // changed nothing it was asked to (the run's exit status, when detailed ones are asked for).
-using TOptionHandler = TExitStatus (*)(TFSLumaraProg& prog, TCommand& command);
+using TOptionHandler = TExitStatus (*)(TCommandContext& context, TCommand& command);
 
 struct TOptionRow {
   std::string_view FName;

@@ -124,11 +124,11 @@ bool WordCountFits(const TCommand& c) {
 
 }  // namespace
 
-TCommand ParseWords(const TWords& words, int count, TCommandSource source) {
+TCommand ParseWords(const TCommandWords& words, TCommandSource source) {
   TCommand c;
-  c.FWords = words;
-  c.FWordCount = count;
-  if (count <= 0) return c;
+  c.FWords = words.FWords;
+  c.FWordCount = words.FCount;
+  if (c.FWordCount <= 0) return c;
   // Lines from a batch file or the console may leave out the dash; the command line may not.
   if (source != csCommandLine && (c.FWords[0].empty() || c.FWords[0][0] != '-')) {
     c.FWords[0].insert(0, 1, '-');

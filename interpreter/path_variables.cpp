@@ -58,14 +58,15 @@ void TFSLumaraProg::InitPathVariables() {
       sim + "SimObjects\\",
       sim + "Sound\\",
   };
-  FPathVars.Clear();
-  for (int i = 0; i < static_cast<int>(values.size()); ++i) FPathVars.Add(Entry(i, values[i]));
+  state_.FPathVars.Clear();
+  for (int i = 0; i < static_cast<int>(values.size()); ++i)
+    state_.FPathVars.Add(Entry(i, values[i]));
 }
 
 void TFSLumaraProg::ExpandPath(std::string& path) const {
-  const int count = std::min<int>(FPathVars.Count(), kPathVariables.size());
+  const int count = std::min<int>(state_.FPathVars.Count(), kPathVariables.size());
   for (int i = 0; i < count && path.find('%') != std::string::npos; ++i) {
-    path = ReplaceText(path, kPathVariables[i], FPathVars.ValueFromIndex(i));
+    path = ReplaceText(path, kPathVariables[i], state_.FPathVars.ValueFromIndex(i));
   }
   // Joining a variable that ends in "\" with a path that begins with one doubles it. A
   // leading "\\" is no such join: it starts a share ("\\server\share") or a device
@@ -78,29 +79,30 @@ void TFSLumaraProg::ExpandPath(std::string& path) const {
 
 void TFSLumaraProg::ObtainInstallerValues(const TCommand& command) {
   if (command.FWordCount == 4) {
-    FSceneryDest = command.FWords[2];
-    FSceneryTitle = command.FWords[3];
-    ExpandPath(FSceneryDest);
-    WriteMsg(kMsgSceneryDestination, FSceneryDest);
-    WriteMsg(kMsgSceneryTitle, FSceneryTitle);
+    state_.FSceneryDest = command.FWords[2];
+    state_.FSceneryTitle = command.FWords[3];
+    ExpandPath(state_.FSceneryDest);
+    WriteMsg(kMsgSceneryDestination, state_.FSceneryDest);
+    WriteMsg(kMsgSceneryTitle, state_.FSceneryTitle);
   } else {
     WriteMsg(kMsgAskDestination);
-    FSceneryDest = ReadAnswer();
+    state_.FSceneryDest = ReadAnswer();
     WriteMsg(kMsgAskTitle);
-    FSceneryTitle = ReadAnswer();
-    ExpandPath(FSceneryDest);
+    state_.FSceneryTitle = ReadAnswer();
+    ExpandPath(state_.FSceneryDest);
   }
 
-  if (FSceneryDest.empty() || FSceneryDest == "-1") {
-    FSceneryDest = SimFolder() + "Addon Scenery\\";
+  if (state_.FSceneryDest.empty() || state_.FSceneryDest == "-1") {
+    state_.FSceneryDest = SimFolder() + "Addon Scenery\\";
   } else {
-    if (IsRelativePath(FSceneryDest)) FSceneryDest.insert(0, SimFolder());
-    FSceneryDest = IncludeTrailingDelimiter(FSceneryDest);
+    if (IsRelativePath(state_.FSceneryDest)) state_.FSceneryDest.insert(0, SimFolder());
+    state_.FSceneryDest = IncludeTrailingDelimiter(state_.FSceneryDest);
   }
-  if (FPathVars.Count() > kSceneryDestVariable) {
-    FPathVars.SetString(kSceneryDestVariable, Entry(kSceneryDestVariable, FSceneryDest));
+  if (state_.FPathVars.Count() > kSceneryDestVariable) {
+    state_.FPathVars.SetString(kSceneryDestVariable,
+                               Entry(kSceneryDestVariable, state_.FSceneryDest));
   }
-  if (FSceneryTitle.empty() || FSceneryTitle.find('%') != std::string::npos) {
-    FSceneryTitle = "New scenery";
+  if (state_.FSceneryTitle.empty() || state_.FSceneryTitle.find('%') != std::string::npos) {
+    state_.FSceneryTitle = "New scenery";
   }
 }

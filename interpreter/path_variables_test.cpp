@@ -21,13 +21,13 @@ TEST_F(PathVariablesTest, ThirteenEntriesInTheirFixedOrder) {
       "PathVar_%o=" + sim + "SimObjects\\",
       "PathVar_%n=" + sim + "Sound\\",
   };
-  ASSERT_EQ(prog_.FPathVars.Count(), 13);
+  ASSERT_EQ(prog_.State().FPathVars.Count(), 13);
   for (int i = 0; i < 13; ++i) {
     if (i == 1) continue;
-    EXPECT_EQ(prog_.FPathVars.Strings(i), expected[i]) << i;
+    EXPECT_EQ(prog_.State().FPathVars.Strings(i), expected[i]) << i;
   }
-  EXPECT_EQ(prog_.FPathVars.Name(1), "PathVar_%p");
-  const std::string temp = prog_.FPathVars.ValueFromIndex(1);
+  EXPECT_EQ(prog_.State().FPathVars.Name(1), "PathVar_%p");
+  const std::string temp = prog_.State().FPathVars.ValueFromIndex(1);
   ASSERT_FALSE(temp.empty());
   EXPECT_EQ(temp.back(), '\\');
 }
@@ -75,14 +75,14 @@ class InstallerValuesTest : public InterpreterTest {
  protected:
   // "-bu" with four words entered afresh: the values it shows and keeps.
   void ExpectInstallerValues(const InstallerCase& c) {
-    prog_.FBatchMode = false;
+    prog_.State().FBatchMode = false;
     prog_.InitPathVariables();
     ASSERT_EQ(StartBatch({"-bu", "run.txt", c.dest_word, c.title_word}), 0) << c.dest_word;
     EXPECT_EQ(prog_.Take(), Indexed(kMsgSceneryDestination, c.shown_dest) +
                                 Indexed(kMsgSceneryTitle, c.title_word));
-    EXPECT_EQ(prog_.FSceneryDest, c.dest);
-    EXPECT_EQ(prog_.FSceneryTitle, c.title);
-    EXPECT_EQ(prog_.FPathVars.Strings(7), "PathVar_%b=" + c.dest);
+    EXPECT_EQ(prog_.State().FSceneryDest, c.dest);
+    EXPECT_EQ(prog_.State().FSceneryTitle, c.title);
+    EXPECT_EQ(prog_.State().FPathVars.Strings(7), "PathVar_%b=" + c.dest);
   }
 };
 

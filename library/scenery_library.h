@@ -1,9 +1,9 @@
 // The scenery library document: scenery.cfg held as an ordered list of sections, each
-// with its TFSScnLayer record; locating, loading, saving and lookups.
+// with its TFSScnLayer record; loading, saving and lookups. Where it is comes from
+// LocateLibrary (library_location.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,18 +11,19 @@
 #include "library/scenery_layer.h"
 
 class TComfortINIValues;
-class TFSRegistry;
+struct TLibraryLocation;
 
 enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
 
 class TFSLumara : public TObject {
  public:
-  // Locates scenery.cfg in |registry| for |sim_choice| (a version of simulators.h, or -1 for the
-  // run's own choice), applies FS9's pending library, and loads the library when it exists;
-  // |before_load| is called with its name before the first of these touches a file.
-  TFSLumara(TFSRegistry& registry, int32_t sim_choice,
-            const std::function<void(const std::string&)>& before_load = nullptr);
+  // An empty document, which has located nothing.
+  TFSLumara() = default;
   ~TFSLumara() override = default;
+
+  // Makes the located library this document's own (its file, simulator folder and version)
+  // and loads its file.
+  void Load(const TLibraryLocation& location);
 
   // Replaces the whole library by the content of |file_name|.
   virtual void LoadFromFile(const std::string& file_name);
@@ -31,7 +32,6 @@ class TFSLumara : public TObject {
   // Writes the library to |file_name|, or to FCfgFileName when it is empty.
   virtual void SaveToFile(const std::string& file_name);
 
-  std::string LocateSceneryCfg(TFSRegistry& registry, int32_t sim_choice);
   bool IsArea(int index) const;
   static int CompareLayerNumbers(const TStringList& list, int index1, int index2);
   void SortAreas();
@@ -53,20 +53,12 @@ class TFSLumara : public TObject {
 
   std::string FCfgFileName;
   std::string FSimFolder;
-  int32_t FSimVersion = 0;       // the located simulator's version; 0 before
-  bool FPendingApplied = false;  // FS9's NewScenery.cfg became scenery.cfg on creation
-  // The versions the run's own choice passed over because their folder is not there.
-  std::vector<int32_t> FPassedOver;
+  int32_t FSimVersion = 0;  // the located simulator's version; 0 before
   TStringList FSections{true};
   bool FModified = false;
   int32_t FMaxAreaNumber = 0;
   int32_t FLoadWarnings = 0;
   int32_t FFoundLayer = 0;
-
- protected:
-  // For tests and subclasses: a document that has located nothing.
-  struct Empty {};
-  explicit TFSLumara(Empty) {}
 
  private:
   // Builds the library from a loaded engine (the steps shared by both loads).

@@ -7,6 +7,7 @@
 
 #include "discovery/fs_registry.h"
 #include "discovery/testing/fake_registry.h"
+#include "library/library_location.h"
 #include "library/scenery_library.h"
 #include "library/testing/test_library.h"
 #include "platform/ansi_text.h"
@@ -47,9 +48,12 @@ class SceneryLocate : public testing::Test {
   // The lookups of the test go to a registry probed from |reg|.
   void Use(const TFakeRegistry& reg) {
     registry_ = std::make_unique<TFSRegistry>(std::make_unique<TFakeRegistry>(reg));
+    installed_ = registry_->Probe();
   }
+  TLibraryLocation Locate(int32_t choice) { return LocateLibrary(*registry_, installed_, choice); }
 
   std::unique_ptr<TFSRegistry> registry_;
+  TInstalledSimulators installed_;
   TTempWorkingFolder sims_;
   const std::string fs9_ = sims_.WinPath("FS9");  // as registered: without its delimiter
   const std::string fsx_ = sims_.WinPath("FSX");
@@ -65,9 +69,9 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
   };
   const std::string fsx_cfg = "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg";
   const Case cases[] = {
-      {"nothing installed", false, false, -1, "", "unchanged"},
-      {"FSX asked, only FS9", true, false, 10, "", "unchanged"},
-      {"FS9 asked, only FSX", false, true, 9, "", "unchanged"},
+      {"nothing installed", false, false, -1, "", ""},
+      {"FSX asked, only FS9", true, false, 10, "", ""},
+      {"FS9 asked, only FSX", false, true, 9, "", ""},
       {"default, both", true, true, -1, fsx_cfg, fsx_ + "\\"},
       {"FSX asked, both", true, true, 10, fsx_cfg, fsx_ + "\\"},
       {"FS9 asked, both", true, true, 9, fs9_ + "\\scenery.cfg", fs9_ + "\\"},
@@ -76,11 +80,10 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
   };
   for (const Case& c : cases) {
     Install(c.fs9, c.fsx);
-    TTestLumara doc;
-    doc.FSimFolder = "unchanged";
-    EXPECT_EQ(doc.LocateSceneryCfg(*registry_, c.choice), c.path) << c.what;
-    EXPECT_EQ(doc.FSimFolder, c.sim_folder) << c.what;
-    EXPECT_TRUE(doc.FPassedOver.empty()) << c.what;
+    const TLibraryLocation where = Locate(c.choice);
+    EXPECT_EQ(where.FFile, c.path) << c.what;
+    EXPECT_EQ(where.FSimFolder, c.sim_folder) << c.what;
+    EXPECT_TRUE(where.FPassedOver.empty()) << c.what;
   }
 }
 
@@ -89,36 +92,42 @@ TEST_F(SceneryLocate, ChoosesTheLibraryOfTheRequestedSimulator) {
 TEST_F(SceneryLocate, TheDefaultChoicePassesOverASimulatorWhoseFolderIsGone) {
   const std::string gone = sims_.WinPath("Uninstalled\\");
   Install(true, true, "C:\\ProgramData", fs9_, gone);
-  EXPECT_EQ(registry_->FFolderMissing.count(), 1u);
-  EXPECT_TRUE(registry_->FFolderMissing.test(10));
-  TTestLumara doc;
-  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, -1), fs9_ + "\\scenery.cfg");
-  EXPECT_EQ(doc.FPassedOver, std::vector<int32_t>{10});
+  EXPECT_EQ(installed_.FFolderMissing.count(), 1u);
+  EXPECT_TRUE(installed_.FFolderMissing.test(10));
+  TLibraryLocation where = Locate(-1);
+  EXPECT_EQ(where.FFile, fs9_ + "\\scenery.cfg");
+  EXPECT_EQ(where.FPassedOver, std::vector<int32_t>{10});
 
-  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, 10), "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg");
-  EXPECT_EQ(doc.FSimFolder, gone);
-  EXPECT_TRUE(doc.FPassedOver.empty());
+  where = Locate(10);
+  EXPECT_EQ(where.FFile, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg");
+  EXPECT_EQ(where.FSimFolder, gone);
+  EXPECT_EQ(where.FSimVersion, 10);
+  EXPECT_TRUE(where.FPassedOver.empty());
 
   // None left: no library, and each one passed over is named.
   Install(true, true, "C:\\ProgramData", sims_.WinPath("NoFS9"), gone);
-  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, -1), "");
-  EXPECT_EQ(doc.FPassedOver, (std::vector<int32_t>{10, 9}));
+  where = Locate(-1);
+  EXPECT_EQ(where.FFile, "");
+  EXPECT_EQ(where.FSimVersion, 0);
+  EXPECT_EQ(where.FPassedOver, (std::vector<int32_t>{10, 9}));
 }
 
 TEST_F(SceneryLocate, WithoutCommonAppDataTheFsxPathStartsAtTheRoot) {
   Install(false, true, "");
-  TTestLumara doc;
-  EXPECT_EQ(doc.LocateSceneryCfg(*registry_, -1), "\\Microsoft\\FSX\\scenery.cfg");
-  EXPECT_EQ(doc.FSimFolder, fsx_ + "\\");
+  const TLibraryLocation where = Locate(-1);
+  EXPECT_EQ(where.FFile, "\\Microsoft\\FSX\\scenery.cfg");
+  EXPECT_EQ(where.FSimFolder, fsx_ + "\\");
 }
 
-TEST_F(SceneryLocate, CreationLoadsTheLibraryWhenItExists) {
+TEST_F(SceneryLocate, LoadingTakesTheLocatedLibrary) {
   TTempWorkingFolder tmp;
   WriteIn(tmp, "scenery.cfg",
           CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE", "[Area.004]", "Local=x",
                    "Layer=1", "Active=1", "Required=0"}));
   Install(true, false, "C:\\ProgramData", ExcludeTrailingDelimiter(tmp.WinPath()));
-  TFSLumara doc(*registry_, 9);
+  TFSLumara doc;
+  doc.Load(Locate(9));
+  EXPECT_EQ(doc.FSimVersion, 9);
   EXPECT_EQ(doc.FCfgFileName, tmp.WinPath("scenery.cfg"));
   EXPECT_EQ(doc.FSimFolder, tmp.WinPath());
   ASSERT_EQ(doc.FSections.Count(), 2);
@@ -128,7 +137,7 @@ TEST_F(SceneryLocate, CreationLoadsTheLibraryWhenItExists) {
   EXPECT_EQ(doc.FFoundLayer, 0);
 }
 
-TEST_F(SceneryLocate, CreationPrefersFsxWhenBothAreInstalled) {
+TEST_F(SceneryLocate, TheDefaultChoiceLoadsFsxWhenBothAreInstalled) {
   TTempWorkingFolder tmp;
   WriteIn(tmp, "scenery.cfg", CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE"}));
   ASSERT_TRUE(platform::CreateDirectory(tmp.WinPath("Microsoft")));
@@ -139,27 +148,11 @@ TEST_F(SceneryLocate, CreationPrefersFsxWhenBothAreInstalled) {
   Install(true, true, ExcludeTrailingDelimiter(tmp.WinPath()),
           ExcludeTrailingDelimiter(tmp.WinPath()), fsx_);
 
-  TFSLumara doc(*registry_, -1);
+  TFSLumara doc;
+  doc.Load(Locate(-1));
   EXPECT_EQ(doc.FCfgFileName, fsx_cfg);
   ASSERT_EQ(doc.FSections.Count(), 1);
   EXPECT_EQ(doc.Layer(0)->FTitle, "FSX");
-}
-
-TEST_F(SceneryLocate, CreationWithoutALibraryLeavesTheDocumentEmpty) {
-  TTempWorkingFolder tmp;
-  struct Case {
-    bool fs9, fsx;
-    int32_t choice;
-  };
-  // FS9 asked with only FSX; FSX whose library file does not exist.
-  for (const Case& c : {Case{false, true, 9}, Case{false, true, -1}}) {
-    Install(c.fs9, c.fsx, ExcludeTrailingDelimiter(tmp.WinPath()));
-    TFSLumara doc(*registry_, c.choice);
-    EXPECT_EQ(doc.FCfgFileName, "");
-    EXPECT_EQ(doc.FSections.Count(), 0);
-    EXPECT_EQ(doc.FLoadWarnings, 0);
-    EXPECT_FALSE(doc.FModified);
-  }
 }
 
 // The other simulators: each one's folder from its key, its library below the common (or,
@@ -196,14 +189,13 @@ TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
       {22, common + "\\Lockheed Martin\\Prepar3D v2\\scenery.cfg", "C:\\P2\\"},
       {24, common + "\\Lockheed Martin\\Prepar3D v4\\scenery.cfg", "C:\\P4\\"},
       {26, common + "\\Lockheed Martin\\Prepar3D v6\\scenery.cfg", "C:\\P6\\"},
-      {10, "", "unchanged"},
+      {10, "", ""},
   };
   for (const Case& c : cases) {
-    TTestLumara doc;
-    doc.FSimFolder = "unchanged";
-    EXPECT_EQ(doc.LocateSceneryCfg(*registry_, c.choice), c.path) << c.choice;
-    EXPECT_EQ(doc.FSimFolder, c.sim_folder) << c.choice;
-    EXPECT_EQ(doc.FSimVersion, c.path.empty() ? 0 : c.choice == -1 ? 11 : c.choice);
+    const TLibraryLocation where = Locate(c.choice);
+    EXPECT_EQ(where.FFile, c.path) << c.choice;
+    EXPECT_EQ(where.FSimFolder, c.sim_folder) << c.choice;
+    EXPECT_EQ(where.FSimVersion, c.path.empty() ? 0 : c.choice == -1 ? 11 : c.choice);
   }
 
   // Prepar3D v2's library in the roaming folder is found there; one in the common folder
@@ -211,64 +203,10 @@ TEST_F(SceneryLocate, FindsTheLibraryOfEveryOtherSimulator) {
   const std::string v2 = "\\Lockheed Martin\\Prepar3D v2\\scenery.cfg";
   std::filesystem::create_directories(tmp.HostPath("roaming/Lockheed Martin/Prepar3D v2"));
   WriteIn(tmp, "roaming" + v2, CfgText({"[General]", "Title=v2", "Clean_on_Exit=TRUE"}));
-  EXPECT_EQ(TTestLumara().LocateSceneryCfg(*registry_, 22), roaming + v2);
+  EXPECT_EQ(Locate(22).FFile, roaming + v2);
   std::filesystem::create_directories(tmp.HostPath("common/Lockheed Martin/Prepar3D v2"));
   WriteIn(tmp, "common" + v2, CfgText({"[General]", "Title=v2", "Clean_on_Exit=TRUE"}));
-  EXPECT_EQ(TTestLumara().LocateSceneryCfg(*registry_, 22), common + v2);
-}
-
-// FS9's NewScenery.cfg becomes its scenery.cfg before the load, the old one OldScenery.cfg.
-TEST_F(SceneryLocate, CreationAppliesFs9sPendingLibrary) {
-  TTempWorkingFolder tmp;
-  const std::string current = CfgText({"[General]", "Title=current", "Clean_on_Exit=TRUE"});
-  const std::string pending = CfgText({"[General]", "Title=pending", "Clean_on_Exit=TRUE"});
-  const std::string old = CfgText({"[General]", "Title=older", "Clean_on_Exit=TRUE"});
-  const std::string folder = ExcludeTrailingDelimiter(tmp.WinPath());
-  struct Case {
-    const char* what;
-    bool with_current, with_old;
-    int32_t choice;
-  };
-  for (const Case& c : {Case{"both files", true, false, 9},
-                        Case{"an older OldScenery.cfg is replaced", true, true, -1},
-                        Case{"only NewScenery.cfg (a swap cut short)", false, false, 9}}) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove(tmp.HostPath("OldScenery.cfg"));
-    std::filesystem::remove(tmp.HostPath("scenery.cfg"));
-    if (c.with_current) WriteIn(tmp, "scenery.cfg", current);
-    if (c.with_old) WriteIn(tmp, "OldScenery.cfg", old);
-    WriteIn(tmp, "NewScenery.cfg", pending);
-    Install(true, false, "C:\\ProgramData", folder);
-    TFSLumara doc(*registry_, c.choice);
-    EXPECT_TRUE(doc.FPendingApplied);
-    ASSERT_EQ(doc.FSections.Count(), 1);
-    EXPECT_EQ(doc.Layer(0)->FTitle, "pending");
-    EXPECT_EQ(ReadBytes(tmp.WinPath("scenery.cfg")), pending);
-    EXPECT_EQ(ReadBytes(tmp.WinPath("OldScenery.cfg")), c.with_current ? current
-                                                        : c.with_old   ? old
-                                                                       : "<unreadable>");
-    EXPECT_FALSE(platform::FileExists(tmp.WinPath("NewScenery.cfg")));
-  }
-
-  // Nothing pending: nothing renamed.
-  Install(true, false, "C:\\ProgramData", folder);
-  TFSLumara again(*registry_, 9);
-  EXPECT_FALSE(again.FPendingApplied);
-  EXPECT_EQ(ReadBytes(tmp.WinPath("scenery.cfg")), pending);
-}
-
-TEST_F(SceneryLocate, OnlyFs9sLibraryHasAPendingOne) {
-  TTempWorkingFolder tmp;
-  std::filesystem::create_directories(tmp.HostPath("Microsoft/FSX"));
-  const std::string fsx = CfgText({"[General]", "Title=FSX", "Clean_on_Exit=TRUE"});
-  WriteIn(tmp, "Microsoft\\FSX\\scenery.cfg", fsx);
-  WriteIn(tmp, "Microsoft\\FSX\\NewScenery.cfg", CfgText({"[General]", "Title=New"}));
-  const std::string folder = ExcludeTrailingDelimiter(tmp.WinPath());
-  Install(true, true, folder, "C:\\NoFS9", fsx_);
-  TFSLumara doc(*registry_, -1);
-  EXPECT_FALSE(doc.FPendingApplied);
-  EXPECT_EQ(doc.Layer(0)->FTitle, "FSX");
-  EXPECT_TRUE(platform::FileExists(tmp.WinPath("Microsoft\\FSX\\NewScenery.cfg")));
+  EXPECT_EQ(Locate(22).FFile, common + v2);
 }
 
 }  // namespace

@@ -4,20 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "discovery/fs_registry.h"
 #include "frame/message_numbers.h"
 #include "frame/message_sink.h"
 #include "platform/ansi_text.h"
-
-TFsTessaro::TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TMessageSink* sink,
-                       const std::function<void(const std::string&)>& before_load)
-    : TFSLumara(registry, sim_choice, before_load), FSink(sink) {
-  if (FSink == nullptr) return;
-  for (const int32_t version : FPassedOver)
-    Say(kMsgSimulatorPassedOver, IntToStr(version),
-        ExcludeTrailingDelimiter(registry.SimPath(version)));
-  if (FPendingApplied) FSink->WriteMsg(kMsgPendingApplied);
-}
 
 void TFsTessaro::Say(int message, const std::string& arg, const std::string& arg2) {
   if (FSink != nullptr) FSink->WriteMsg(kMsgText, FSink->FormatMsg(message, arg, arg2));

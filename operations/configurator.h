@@ -8,13 +8,12 @@
 
 #include "library/scenery_library.h"
 
-class TFSRegistry;
 class TMessageSink;
 
 class TFsTessaro : public TFSLumara {
  public:
-  TFsTessaro(TFSRegistry& registry, int32_t sim_choice, TMessageSink* sink,
-             const std::function<void(const std::string&)>& before_load = nullptr);
+  // An empty configurator; |sink| (may be null) hears its progress and messages.
+  explicit TFsTessaro(TMessageSink* sink) : FSink(sink) {}
 
   static std::string AreaSectionName(int32_t area_number);
   // The area number a new area takes: the next one, or past 999 the lowest free one;
@@ -89,10 +88,6 @@ class TFsTessaro : public TFSLumara {
 
   // Message |message| as one line, when there is a sink.
   void Say(int message, const std::string& arg, const std::string& arg2 = std::string());
-
- protected:
-  // For tests: a configurator that has located nothing.
-  TFsTessaro(Empty e, TMessageSink* sink) : TFSLumara(e), FSink(sink) {}
 
  private:
   // Where a new area goes, as InsertLayer works it out.

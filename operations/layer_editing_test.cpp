@@ -26,7 +26,7 @@ constexpr int64_t kBatchBudgetMs = 15000;
 // A configurator over a library built in memory: [General] and nothing else at first.
 class TTestTessaro : public TFsTessaro {
  public:
-  TTestTessaro() : TFsTessaro(Empty{}, nullptr) {
+  TTestTessaro() : TFsTessaro(nullptr) {
     FSections.Add("General", new TFSScnLayer("Scenery", "General", "", -1, false, true, "", -1));
   }
 

@@ -17,7 +17,7 @@ using fsl_test::TTempFolder;
 
 class TTestTessaro : public TFsTessaro {
  public:
-  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(prog) {
     FSections.Add("General", new TFSScnLayer("Scenery", "General", "", -1, false, true, "", -1));
   }
 };

@@ -32,7 +32,7 @@ using fsl_test::WriteFile;
 
 class TTestTessaro : public TFsTessaro {
  public:
-  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {}
+  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(prog) {}
 };
 
 class SceneryFoldersPosixTest : public testing::Test {

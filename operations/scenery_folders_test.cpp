@@ -30,7 +30,7 @@ using fsl_test::WriteFile;
 
 class TTestTessaro : public TFsTessaro {
  public:
-  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {}
+  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(prog) {}
 };
 
 const char kCfgOnDisk[] = "[General]\r\nTitle=FS\r\nClean_on_Exit=TRUE\r\n";

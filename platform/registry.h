@@ -1,5 +1,5 @@
 // Read-only access to the Windows registry (on POSIX: the registry files of the Wine
-// prefix named by WINEPREFIX, ~/.wine by default, or a Proton prefix chosen in its place).
+// prefix named by WINEPREFIX, ~/.wine by default, or of a Proton prefix).
 #pragma once
 
 #include <memory>
@@ -9,6 +9,14 @@
 namespace platform {
 
 enum class RegistryRoot { kCurrentUser, kLocalMachine };
+
+// A place with a registry and drives of its own that may stand in for the system's when that
+// holds no simulator (on POSIX a Proton prefix of FSX: Steam Edition). The default place is
+// the system's own.
+struct RegistryPlace {
+  std::string name;      // as the user is told of it, in the ANSI code page; empty: the system's
+  std::string location;  // where the platform finds it; read by nothing outside platform/
+};
 
 enum class RegistryRead {
   kText,        // a text value (plain or expandable, not expanded)
@@ -34,18 +42,23 @@ class Registry {
   virtual bool OpenKey64ReadOnly(const std::string& path) = 0;
   // Reads a value of the open key; a text is taken up to its first NUL.
   virtual RegistryRead ReadText(const std::string& name, std::string* value) = 0;
+  // Whether |path| (a Windows path) is a folder on the drives of this registry's place.
+  virtual bool FolderExists(const std::string& path) = 0;
 };
 
-// The system's registry.
-std::unique_ptr<Registry> OpenSystemRegistry();
+// The registry of |place|. For the default place that is the system's: on POSIX the one of
+// the prefix the run is bound to (BindPathsToPlace), else the prefix WINEPREFIX names.
+std::unique_ptr<Registry> OpenRegistry(const RegistryPlace& place);
+inline std::unique_ptr<Registry> OpenSystemRegistry() { return OpenRegistry(RegistryPlace()); }
 
 // Other places whose registry (and drives) may stand in for the system's when that holds
-// no simulator: on POSIX with WINEPREFIX unset, the Proton prefixes of FSX: Steam Edition
-// (host paths in the ANSI code page); none on Windows.
-std::vector<std::string> AlternativeRegistries();
+// no simulator: on POSIX with WINEPREFIX unset, the Proton prefixes of FSX: Steam Edition;
+// none on Windows.
+std::vector<RegistryPlace> AlternativeRegistries();
 
-// From now on OpenSystemRegistry() and every Windows path use |place|, one of
-// AlternativeRegistries(); an empty text goes back to the system's own.
-void UseAlternativeRegistry(const std::string& place);
+// Binds the run to |place|: from now on every Windows path of the file system lies on its
+// drives and the system's registry is its one. Made once, after the run chose the place it
+// works in; nothing for the default place, and nothing on Windows.
+void BindPathsToPlace(const RegistryPlace& place);
 
 }  // namespace platform

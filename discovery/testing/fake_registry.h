@@ -1,11 +1,12 @@
 // An in-memory registry for unit tests: keys and values per root, key paths and value
-// names compared without case. Copyable, so that a test can hand the same content to every
-// TFSRegistry it makes:
+// names compared without case; its place's folders are the file system's. Copyable, so that
+// a test can hand the same content to every TFSRegistry it makes:
 //
 //   TFakeRegistry reg;
 //   reg.SetText(platform::RegistryRoot::kCurrentUser, "\\Software\\...\\10.0", "AppPath",
 //               "C:\\FSX");
 //   TFSRegistry registry(std::make_unique<TFakeRegistry>(reg));
+//   const TInstalledSimulators installed = registry.Probe();
 #pragma once
 
 #include <map>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "platform/ansi_text.h"
+#include "platform/file_system.h"
 #include "platform/registry.h"
 
 class TFakeRegistry : public platform::Registry {
@@ -83,6 +85,9 @@ class TFakeRegistry : public platform::Registry {
       *value = it->second.text.substr(0, it->second.text.find('\0'));
     return it->second.kind;
   }
+
+  // The folders of this registry's place are those of the file system.
+  bool FolderExists(const std::string& path) override { return platform::DirectoryExists(path); }
 
   TFakeRegistry() = default;
   TFakeRegistry(const TFakeRegistry& other)

@@ -3,7 +3,6 @@
 // layer's tests capture through it.
 #pragma once
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -34,14 +33,6 @@ class TIdleProgObj : public TOrvikFSProgObj {
  public:
   TIdleProgObj() : TOrvikFSProgObj("fslumara") {}
   void Execute() override {}
-  // The probe finds the versions of |installed|; |probe_error|, when set, is thrown instead.
-  TSimulatorVersions ProbeSimulators(std::string* place) override {
-    if (probe_error) std::rethrow_exception(probe_error);
-    return installed;
-  }
-
-  TSimulatorVersions installed;
-  std::exception_ptr probe_error;
 };
 
 using TCapturingProgObj = TCapturing<TIdleProgObj>;

@@ -22,6 +22,7 @@ class TQuietProg : public TFSLumaraProg {
   void WriteText(const std::string&) override {}
   void WriteLine(const std::string&) override {}
   void WriteEmptyLine() override {}
+  using TFSLumaraProg::State;
 
  private:
   static inline char name_[] = "fslumara";
@@ -30,7 +31,7 @@ class TQuietProg : public TFSLumaraProg {
 
 class TBenchConfigurator : public TFsTessaro {
  public:
-  explicit TBenchConfigurator(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TBenchConfigurator(TMessageSink* prog) : TFsTessaro(prog) {
     FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
   }
 };
@@ -53,16 +54,16 @@ void BM_BatchOfInserts(benchmark::State& state) {
     auto cfg = std::make_unique<TBenchConfigurator>(&prog);
     cfg->FSimFolder = sim;
     cfg->FCfgFileName = sim + "scenery.cfg";
-    prog.FConfigurator = std::move(cfg);
-    prog.FLibraryFile = sim + "scenery.cfg";
+    prog.State().FLibrary = std::move(cfg);
+    prog.State().FLibraryFile = sim + "scenery.cfg";
     prog.InitPathVariables();
-    prog.FBatchMode = true;
-    prog.FBatchFile = tmp.WinPath("inserts.txt");
+    prog.State().FBatchMode = true;
+    prog.State().FBatchFile = tmp.WinPath("inserts.txt");
     state.ResumeTiming();
 
     prog.RunBatchFile();
     prog.SaveIfModified(std::string());
-    entries = prog.FConfigurator->FSections.Count();
+    entries = prog.State().FLibrary->FSections.Count();
   }
   state.counters["entries"] = entries;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/message_numbers.h"
@@ -35,14 +36,12 @@ inline std::string Indexed(int message, const std::string& arg = std::string()) 
 
 class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
  public:
-  TCapturingLumaraProg() : TCapturing<TFSLumaraProg>("fslumara", 1, argv_) {
+  explicit TCapturingLumaraProg(TFSLumaraProg::TRegistryOpener open_registry = nullptr)
+      : TCapturing<TFSLumaraProg>("fslumara", 1, argv_, std::move(open_registry)) {
     SetMessages(IndexedMessageTable());
   }
-  // Sets the current command as a line of words.
-  void SetWords(const std::vector<std::string>& words) {
-    FWordCount = 0;
-    for (const std::string& w : words) FWords[FWordCount++] = w;
-  }
+  using TFSLumaraProg::FBaseDir;
+  using TFSLumaraProg::State;
 
  private:
   static inline char program_name_[] = "fslumara";
@@ -52,7 +51,7 @@ class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
 // A configurator without a located library: the test fills FSections and FSimFolder.
 class TTestConfigurator : public TFsTessaro {
  public:
-  explicit TTestConfigurator(TMessageSink* prog) : TFsTessaro(Empty{}, prog) {
+  explicit TTestConfigurator(TMessageSink* prog) : TFsTessaro(prog) {
     FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
   }
   // Appends an area; layer numbers and folders as given.
@@ -72,8 +71,8 @@ class InterpreterTest : public ::testing::Test {
     auto cfg = std::make_unique<TTestConfigurator>(&prog_);
     cfg->FSimFolder = here_ + "sim\\";
     cfg_ = cfg.get();
-    prog_.FConfigurator = std::move(cfg);
-    prog_.FLibraryFile = here_ + "sim\\scenery.cfg";
+    prog_.State().FLibrary = std::move(cfg);
+    prog_.State().FLibraryFile = here_ + "sim\\scenery.cfg";
     prog_.InitPathVariables();
   }
 
@@ -87,11 +86,14 @@ class InterpreterTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   bool Exists(const std::string& relative) { return folder_.Exists(relative); }
+  TRunState& State() { return prog_.State(); }
+  TConsoleSession& Console() { return prog_.State().FConsole; }
 
   // Validates |words| as the current command, kept in command_.
   int Check(const std::vector<std::string>& words) {
-    prog_.SetWords(words);
-    command_ = prog_.CheckCommand();
+    TCommandWords command_words;
+    for (const std::string& w : words) command_words.FWords[command_words.FCount++] = w;
+    command_ = prog_.CheckCommand(command_words);
     return command_.FResult;
   }
   // Validates |words| as the command line's batch option and, when valid, enters it.
@@ -101,8 +103,10 @@ class InterpreterTest : public ::testing::Test {
   }
   // Splits, validates and (when valid) runs one typed or batch line, as the loops do.
   int RunLine(const std::string& line) {
-    if (!prog_.SplitCommandLine(line)) return 1;
-    command_ = prog_.CheckCommand();
+    const TCommandWords words = SplitCommandLine(line);
+    if (words.FCount == 0) return 1;
+    if (Console().On()) prog_.State().FConsole.AddLine(line);
+    command_ = prog_.CheckCommand(words);
     if (command_.FResult == crValid) prog_.RunCommand(command_);
     return command_.FResult;
   }

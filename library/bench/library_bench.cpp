@@ -10,10 +10,7 @@
 
 namespace {
 
-class TBenchLumara : public TFSLumara {
- public:
-  TBenchLumara() : TFSLumara(Empty{}) {}
-};
+class TBenchLumara : public TFSLumara {};
 
 // A library as the simulators write it, with the layers in reverse order of the areas so
 // that loading has to sort.

@@ -15,10 +15,7 @@
 
 namespace {
 
-class TFuzzLumara : public TFSLumara {
- public:
-  TFuzzLumara() : TFSLumara(Empty{}) {}
-};
+class TFuzzLumara : public TFSLumara {};
 
 using Row = std::tuple<std::string, std::string, std::string, std::string, std::string, int32_t,
                        int32_t, bool, bool>;

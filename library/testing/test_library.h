@@ -12,10 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/testing/temp_folder.h"
 
-class TTestLumara : public TFSLumara {
- public:
-  TTestLumara() : TFSLumara(Empty{}) {}
-};
+class TTestLumara : public TFSLumara {};
 
 // The lines, each ended by CR LF.
 inline std::string CfgText(const std::vector<std::string>& lines) {

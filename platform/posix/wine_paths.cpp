@@ -51,11 +51,11 @@ struct Drive {
   std::string root;
 };
 
-// Every drive of the prefix with its resolved folder, in letter order of the listing.
-std::vector<Drive> ListDrives() {
+// Every drive of |prefix| with its resolved folder, in letter order of the listing.
+std::vector<Drive> ListDrives(const std::string& prefix) {
   std::vector<Drive> drives;
   bool have_c = false, have_z = false;
-  const std::string devices = WinePrefix() + "/dosdevices";
+  const std::string devices = prefix + "/dosdevices";
   if (DIR* dir = opendir(devices.c_str())) {
     while (dirent* entry = readdir(dir)) {
       const std::string_view name(entry->d_name);
@@ -71,7 +71,7 @@ std::vector<Drive> ListDrives() {
     closedir(dir);
   }
   if (!have_c) {
-    const std::string drive_c = WinePrefix() + "/drive_c";
+    const std::string drive_c = prefix + "/drive_c";
     if (NameExists(drive_c)) drives.push_back({'C', Resolved(drive_c)});
   }
   if (!have_z) drives.push_back({'Z', "/"});
@@ -107,29 +107,49 @@ std::string AbsolutePath(const std::string& current, const std::string& path) {
   return current + "\\" + path;
 }
 
-// The names of |path| from |begin| on, split at "/", and where each one ends.
-void SplitNames(std::string_view path, size_t begin, std::vector<std::string_view>* names,
-                std::vector<size_t>* ends) {
-  for (size_t i = begin;;) {
-    size_t end = path.find('/', i);
-    if (end == std::string_view::npos) end = path.size();
-    names->push_back(path.substr(i, end - i));
+// The names of |written| (a host path) below |root|, and where each ends in it after the
+// root's own end.
+void SplitBelowRoot(const std::string& written, const std::string& root,
+                    std::vector<std::string_view>* names, std::vector<size_t>* ends) {
+  ends->assign(1, root.size());
+  for (size_t i = root.back() == '/' ? root.size() : root.size() + 1;;) {
+    size_t end = written.find('/', i);
+    if (end == std::string::npos) end = written.size();
+    names->push_back(std::string_view(written).substr(i, end - i));
     ends->push_back(end);
-    if (end == path.size()) return;
+    if (end == written.size()) break;
     i = end + 1;
   }
 }
 
-// The prefix UseWinePrefix() chose; empty when none.
-std::string& ChosenPrefix() {
+// The prefix BindWinePrefix() bound the run to; empty when none.
+std::string& BoundPrefix() {
   static std::string prefix;
   return prefix;
+}
+
+// The folder of the process as a Windows path on |prefix|'s drives.
+std::string CurrentDirectoryOn(const std::string& prefix) {
+  std::string buffer(4096, '\0');
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return WindowsPathOfHostOn(prefix, "/");
+    buffer.resize(buffer.size() * 2);
+  }
+  buffer.resize(buffer.find('\0'));
+  return WindowsPathOfHostOn(prefix, buffer);
+}
+
+// FullPathName() for the drives of |prefix|.
+std::string FullPathNameOn(const std::string& prefix, const std::string& path) {
+  // The current folder is looked up only for paths that need it.
+  if (windows_path::HasDriveRoot(path)) return FullPathNameIn(path.substr(0, 3), path);
+  return FullPathNameIn(CurrentDirectoryOn(prefix), path);
 }
 
 }  // namespace
 
 std::string WinePrefix() {
-  if (!ChosenPrefix().empty()) return ChosenPrefix();
+  if (!BoundPrefix().empty()) return BoundPrefix();
   const char* prefix = getenv("WINEPREFIX");
   if (prefix != nullptr && *prefix != '\0') {
     std::string result(prefix);
@@ -139,7 +159,7 @@ std::string WinePrefix() {
   return HomeFolder() + "/.wine";
 }
 
-void UseWinePrefix(const std::string& prefix) { ChosenPrefix() = prefix; }
+void BindWinePrefix(const std::string& prefix) { BoundPrefix() = prefix; }
 
 std::string HomeFolder() {
   const char* home = getenv("HOME");
@@ -150,10 +170,11 @@ std::string HomeFolder() {
   return home;
 }
 
-std::string DriveRoot(char letter) {
+std::string DriveRoot(char letter) { return DriveRootOn(WinePrefix(), letter); }
+
+std::string DriveRootOn(const std::string& prefix, char letter) {
   if (!IsDriveLetter(letter)) return std::string();
   const char lower = static_cast<char>(UpperLetter(letter) + 32);
-  const std::string prefix = WinePrefix();
   const std::string link = prefix + "/dosdevices/" + lower + ":";
   // Every call on a path needs its drive, and resolving the link reads every link on the way.
   static std::unordered_map<std::string, std::string> roots;
@@ -194,7 +215,11 @@ std::string FullPathNameIn(const std::string& current, const std::string& path) 
 }
 
 std::string WindowsPathOfHost(const std::string& host) {
-  const std::vector<Drive> drives = ListDrives();
+  return WindowsPathOfHostOn(WinePrefix(), host);
+}
+
+std::string WindowsPathOfHostOn(const std::string& prefix, const std::string& host) {
+  const std::vector<Drive> drives = ListDrives(prefix);
   const Drive* best = nullptr;
   size_t best_length = 0;
   for (const Drive& drive : drives) {
@@ -234,9 +259,12 @@ bool HostPath(const std::string& path, std::string* host) {
 }
 
 HostName::HostName(const std::string& path, bool keep_trailing)
-    : keep_trailing_(keep_trailing), full_(FullPathName(path)) {
+    : HostName(WinePrefix(), path, keep_trailing) {}
+
+HostName::HostName(const std::string& prefix, const std::string& path, bool keep_trailing)
+    : keep_trailing_(keep_trailing), full_(FullPathNameOn(prefix, path)) {
   if (!windows_path::HasDriveRoot(full_)) return;
-  root_ = DriveRoot(full_[0]);
+  root_ = DriveRootOn(prefix, full_[0]);
   if (root_.empty()) return;
   ok_ = true;
   // The full path has one "\" between names and no empty names.
@@ -286,8 +314,8 @@ bool HostName::Find() {
   // The names in UTF-8 and where each ends in the path as written.
   const std::string written = name_;
   std::vector<std::string_view> utf8;
-  std::vector<size_t> ends{root_.size()};
-  SplitNames(written, root_.back() == '/' ? root_.size() : root_.size() + 1, &utf8, &ends);
+  std::vector<size_t> ends;
+  SplitBelowRoot(written, root_, &utf8, &ends);
   // The deepest folder that exists as written: for a new name, its parent.
   size_t level = names_.size() - 1;
   std::string folder;
@@ -315,19 +343,19 @@ void HostName::Created() { NoteCreated(name_, &ticket_); }
 
 void HostName::Removed() { NoteRemoved(name_, &ticket_); }
 
+bool DirectoryExistsOn(const std::string& prefix, const std::string& path) {
+  if (path.empty()) return false;
+  HostName host(prefix, path, true);
+  struct stat st;
+  return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&
+         S_ISDIR(st.st_mode);
+}
+
 }  // namespace platform::posix
 
 namespace platform {
 
-std::string CurrentDirectory() {
-  std::string buffer(4096, '\0');
-  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return posix::WindowsPathOfHost("/");
-    buffer.resize(buffer.size() * 2);
-  }
-  buffer.resize(buffer.find('\0'));
-  return posix::WindowsPathOfHost(buffer);
-}
+std::string CurrentDirectory() { return posix::CurrentDirectoryOn(posix::WinePrefix()); }
 
 bool CurrentDirectoryExists() {
   std::string buffer(4096, '\0');
@@ -339,9 +367,7 @@ bool CurrentDirectoryExists() {
 }
 
 std::string FullPathName(const std::string& path) {
-  // The current folder is looked up only for paths that need it.
-  if (windows_path::HasDriveRoot(path)) return posix::FullPathNameIn(path.substr(0, 3), path);
-  return posix::FullPathNameIn(CurrentDirectory(), path);
+  return posix::FullPathNameOn(posix::WinePrefix(), path);
 }
 
 }  // namespace platform

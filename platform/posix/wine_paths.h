@@ -13,11 +13,15 @@
 
 namespace platform::posix {
 
-// The prefix set by UseWinePrefix(); else $WINEPREFIX, or ~/.wine when it is not set.
+// The prefix every Windows path of the run lies on: the one BindWinePrefix() bound the run
+// to; else $WINEPREFIX, or ~/.wine when it is not set.
 std::string WinePrefix();
 
-// Makes |prefix| (a host path) the one WinePrefix() gives from now on; empty goes back.
-void UseWinePrefix(const std::string& prefix);
+// Binds the run to |prefix| (a host path): WinePrefix() gives it from now on, so every file
+// call and the system's registry use its drives. Made once, when the run has chosen the
+// place it works in (platform::BindPathsToPlace); a process-wide setting because every file
+// call maps its path through it.
+void BindWinePrefix(const std::string& prefix);
 
 // $HOME, or the user's home folder from the password database when it is not set.
 std::string HomeFolder();
@@ -26,6 +30,8 @@ std::string HomeFolder();
 // prefix has no such drive. Read once per process and prefix: the links are not expected to
 // change while the program runs.
 std::string DriveRoot(char letter);
+// The same for the drives of |prefix|.
+std::string DriveRootOn(const std::string& prefix, char letter);
 
 // Why the drive of |full| (a full Windows path) cannot be looked at: the prefix has no
 // mapping for it, or its mapping leads to a folder that is not there (an unplugged disk);
@@ -41,6 +47,11 @@ std::string FullPathNameIn(const std::string& current, const std::string& path);
 // The Windows path of an absolute host path: on the drive whose folder is the longest
 // prefix of it.
 std::string WindowsPathOfHost(const std::string& host);
+std::string WindowsPathOfHostOn(const std::string& prefix, const std::string& host);
+
+// Whether |path| is a folder on the drives of |prefix| (names looked up without case), for a
+// place the run has not been bound to.
+bool DirectoryExistsOn(const std::string& prefix, const std::string& path);
 
 // The host path of a Windows path, each name that does not exist as written replaced by an
 // existing one that differs only in case; names below the first missing one stay as
@@ -54,6 +65,8 @@ class HostName {
  public:
   // |keep_trailing|: a trailing delimiter stays as "/" (calls on the name itself drop it).
   explicit HostName(const std::string& path, bool keep_trailing = true);
+  // The host path on the drives of |prefix| instead of the run's.
+  HostName(const std::string& prefix, const std::string& path, bool keep_trailing);
   HostName(const HostName&) = delete;
   HostName& operator=(const HostName&) = delete;
 

@@ -88,6 +88,22 @@ TEST_F(WinePathsTest, DrivesComeFromTheLinksWithFallbacksForCAndZ) {
   EXPECT_EQ(host, bare + "/drive_c/file.txt");
 }
 
+// Another place's folders are looked for on its own drives, without case, while the run's
+// paths stay on the run's prefix.
+TEST_F(WinePathsTest, AFolderOnAnotherPrefixIsLookedForOnItsDrives) {
+  const std::string other = Host("other");
+  std::filesystem::create_directories(other + "/drive_c/Games/FSX");
+  std::filesystem::create_directories(other + "/dosdevices");
+  std::filesystem::create_directories(C("Mine"));
+  EXPECT_TRUE(DirectoryExistsOn(other, "C:\\Games\\FSX"));
+  EXPECT_TRUE(DirectoryExistsOn(other, "c:\\games\\fsx\\"));
+  EXPECT_FALSE(DirectoryExistsOn(other, "C:\\Mine"));
+  EXPECT_FALSE(DirectoryExistsOn(other, "E:\\Games"));
+  EXPECT_FALSE(DirectoryExistsOn(other, ""));
+  EXPECT_TRUE(DirectoryExists("C:\\Mine"));
+  EXPECT_FALSE(DirectoryExists("C:\\Games\\FSX"));
+}
+
 TEST_F(WinePathsTest, CurrentDirectoryIsOnTheMostSpecificDrive) {
   std::filesystem::create_directories(C("Games/FS/sub"));
   std::filesystem::current_path(C("Games"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ansi_text.h"
+#include "platform/file_system.h"
 #include "platform/posix/error_text.h"
 #include "platform/posix/prefix_owner.h"
 #include "platform/posix/proton_prefixes.h"
@@ -24,6 +25,9 @@ using posix::RegistryFile;
 
 class WineRegistry : public Registry {
  public:
+  // |prefix|: the prefix of another place; empty: the one the run is on (read at first use).
+  explicit WineRegistry(std::string prefix) : prefix_(std::move(prefix)) {}
+
   void SelectRoot(RegistryRoot root) override {
     root_ = root;
     file_ = nullptr;
@@ -69,6 +73,10 @@ class WineRegistry : public Registry {
     return file_->ReadText(sections_, name, value);
   }
 
+  bool FolderExists(const std::string& path) override {
+    return prefix_.empty() ? DirectoryExists(path) : posix::DirectoryExistsOn(prefix_, path);
+  }
+
  private:
   // Keys are compared in upper case, without the leading and trailing backslashes.
   static std::string UpperKeyPath(const std::string& path) {
@@ -85,7 +93,7 @@ class WineRegistry : public Registry {
     const int index = Index(root);
     if (!loaded_[index]) {
       loaded_[index] = true;
-      const std::string prefix = posix::WinePrefix();
+      const std::string prefix = prefix_.empty() ? posix::WinePrefix() : prefix_;
       if (!posix::PrefixIsOwn(prefix, &errors_[index])) return nullptr;
       const std::string host = prefix + (index == 0 ? "/user.reg" : "/system.reg");
       int error = 0;
@@ -98,6 +106,7 @@ class WineRegistry : public Registry {
     return files_[index].get();
   }
 
+  const std::string prefix_;
   RegistryRoot root_ = RegistryRoot::kCurrentUser;
   bool loaded_[2] = {false, false};
   std::shared_ptr<const RegistryFile> files_[2];
@@ -108,36 +117,23 @@ class WineRegistry : public Registry {
 
 }  // namespace
 
-std::unique_ptr<Registry> OpenSystemRegistry() { return std::make_unique<WineRegistry>(); }
-
-namespace {
-
-// The host paths of the places last listed, by their names in the ANSI code page: a host
-// name need not survive the way through that code page and back.
-std::vector<std::pair<std::string, std::string>>& ListedPlaces() {
-  static std::vector<std::pair<std::string, std::string>> places;
-  return places;
+std::unique_ptr<Registry> OpenRegistry(const RegistryPlace& place) {
+  return std::make_unique<WineRegistry>(place.location);
 }
 
-}  // namespace
-
-std::vector<std::string> AlternativeRegistries() {
-  ListedPlaces().clear();
-  std::vector<std::string> places;
+std::vector<RegistryPlace> AlternativeRegistries() {
+  std::vector<RegistryPlace> places;
   const char* prefix = getenv("WINEPREFIX");
   if (prefix != nullptr && *prefix != '\0') return places;  // the user named the one to use
-  for (std::string& host : posix::ProtonPrefixes(posix::HomeFolder())) {
-    places.push_back(Utf8ToAnsi(host));
-    ListedPlaces().emplace_back(places.back(), std::move(host));
-  }
+  // The host path is kept as it is: a host name need not survive the way through the ANSI
+  // code page and back.
+  for (std::string& host : posix::ProtonPrefixes(posix::HomeFolder()))
+    places.push_back({Utf8ToAnsi(host), std::move(host)});
   return places;
 }
 
-void UseAlternativeRegistry(const std::string& place) {
-  std::string host;
-  for (const auto& [name, path] : ListedPlaces())
-    if (name == place) host = path;
-  posix::UseWinePrefix(host);
+void BindPathsToPlace(const RegistryPlace& place) {
+  if (!place.location.empty()) posix::BindWinePrefix(place.location);
 }
 
 }  // namespace platform

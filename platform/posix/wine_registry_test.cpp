@@ -274,6 +274,23 @@ TEST_F(WineRegistryTest, NoPrefixOrNoFileOrNoRegistryFileMeansNoKeys) {
   EXPECT_FALSE(registry->OpenKeyReadOnly(kFsx));
 }
 
+// Another place's registry and folders are read from its own prefix; the run's prefix is
+// left as it is.
+TEST_F(WineRegistryTest, AnotherPlacesRegistryIsItsPrefixs) {
+  const std::string other = Host("other");
+  std::filesystem::create_directories(other + "/drive_c/FSX");
+  Write(other + "/user.reg", kUserReg);
+  std::unique_ptr<Registry> registry = OpenRegistry({"other", other});
+  std::string value;
+  EXPECT_EQ(Read(registry.get(), RegistryRoot::kCurrentUser, kFsx, "AppPath", &value),
+            RegistryRead::kText);
+  EXPECT_TRUE(registry->FolderExists("C:\\FSX"));
+  EXPECT_FALSE(OpenSystemRegistry()->FolderExists("C:\\FSX"));
+  registry = OpenSystemRegistry();
+  registry->SelectRoot(RegistryRoot::kCurrentUser);
+  EXPECT_FALSE(registry->OpenKeyReadOnly(kFsx));
+}
+
 // A store that is missing holds no keys; one that is there but cannot be read, or a prefix
 // of another user, is no store without keys: the caller hears why.
 TEST_F(WineRegistryTest, ARootThatCannotBeReadSaysWhy) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/file_system.h"
 #include "platform/win32/windows_api.h"
 
 namespace platform {
@@ -73,6 +74,8 @@ class TWin32Registry : public Registry {
     return RegistryRead::kText;
   }
 
+  bool FolderExists(const std::string& path) override { return DirectoryExists(path); }
+
  private:
   void CloseKey() {
     if (FKey != nullptr) RegCloseKey(FKey);
@@ -85,10 +88,13 @@ class TWin32Registry : public Registry {
 
 }  // namespace
 
-std::unique_ptr<Registry> OpenSystemRegistry() { return std::make_unique<TWin32Registry>(); }
+// Windows has the one place: the system's.
+std::unique_ptr<Registry> OpenRegistry(const RegistryPlace&) {
+  return std::make_unique<TWin32Registry>();
+}
 
-std::vector<std::string> AlternativeRegistries() { return {}; }
+std::vector<RegistryPlace> AlternativeRegistries() { return {}; }
 
-void UseAlternativeRegistry(const std::string&) {}
+void BindPathsToPlace(const RegistryPlace&) {}
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// Simulator version numbers as the frame and the layers above pass them around; the
-// simulators themselves are listed in discovery/simulators.h.
+// Simulator version numbers as the probe and the layers above pass them around; the
+// simulators themselves are listed in simulators.h.
 #pragma once
 
 #include <bitset>
