@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     InitConsole();
     // Installers start the tool; a console window of its own must not flash up.
     if (platform::HideConsoleWindow()) SetConsoleWindowRect(0, 0, 0, 0);
-    auto prog = std::make_unique<TFSLumaraProg>("fslumara", argc, argv);
+    auto prog = std::make_unique<TApplication>("fslumara", argc, argv);
     prog->Run();
     const int status = prog->ExitStatus();
     prog.reset();

@@ -58,7 +58,7 @@ TEST(MessagesTest, TheInstallerPromptsEndInTheSameColumn) {
 }
 
 TEST(MessagesTest, TheProgramObjectPrintsTheListsTexts) {
-  TCapturingProgObj prog;
+  TCapturingFrame prog;
   EXPECT_EQ(prog.FormatMsg(kMsgFindPath, "C:\\FSX"), "Searching for C:\\FSX...");
   EXPECT_EQ(prog.FormatMsg(kMsgRemovalRefused, "C:\\", "is the root of a drive"),
             "Folder C:\\ is the root of a drive - nothing removed!");

@@ -14,29 +14,29 @@ bool ParseSettingsInteger(const std::string& text, int32_t* value) {
   return TryStrToInt(text, value);
 }
 
-void TOrvikFSINIFile::ReadAll() {
+void TSettingsFile::ReadAll() {
   FUseLastRun = ReadBool("Main", "UseLastRun", false);
   if (!platform::IniReadString(FFileName, "Main", "ExitCodes", &FExitCodes)) FExitCodes.clear();
 }
 
-void TOrvikFSINIFile::WriteLastRun() {
+void TSettingsFile::WriteLastRun() {
   WriteString("Main", "LastRun", platform::LocalDateTimeText());
 }
 
-int32_t TOrvikFSINIFile::ReadInteger(const std::string& section, const std::string& key,
-                                     int32_t def) const {
+int32_t TSettingsFile::ReadInteger(const std::string& section, const std::string& key,
+                                   int32_t def) const {
   std::string text;
   if (!platform::IniReadString(FFileName, section, key, &text)) return def;
   int32_t value;
   return ParseSettingsInteger(text, &value) ? value : def;
 }
 
-bool TOrvikFSINIFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
+bool TSettingsFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
   return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TOrvikFSINIFile::WriteString(const std::string& section, const std::string& key,
-                                  const std::string& value) {
+void TSettingsFile::WriteString(const std::string& section, const std::string& key,
+                                const std::string& value) {
   std::string error;
   if (!platform::IniWriteString(FFileName, section, key, value, &error))
     throw EIniFileException("Unable to write to " + FileNameText(FFileName));

@@ -9,9 +9,9 @@
 // form and a sign in front of "0x" are not settings syntax).
 bool ParseSettingsInteger(const std::string& text, int32_t* value);
 
-class TOrvikFSINIFile {
+class TSettingsFile {
  public:
-  explicit TOrvikFSINIFile(std::string file_name) : FFileName(std::move(file_name)) {}
+  explicit TSettingsFile(std::string file_name) : FFileName(std::move(file_name)) {}
 
   // Reads "UseLastRun" (default false) and "ExitCodes" (default empty) of section "Main";
   // the application reads its own keys through ReadInteger.

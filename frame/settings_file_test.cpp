@@ -35,7 +35,7 @@ TEST(SettingsFileTest, ReadAllAppliesTheReadingRules) {
     SCOPED_TRACE(c.content ? c.content : "(no file)");
     TTempWorkingFolder folder;
     if (c.content) folder.WriteFile("fslumara.ini", c.content);
-    TOrvikFSINIFile settings(folder.WinPath("fslumara.ini"));
+    TSettingsFile settings(folder.WinPath("fslumara.ini"));
     settings.ReadAll();
     EXPECT_EQ(settings.ReadInteger("Main", "Number", -1), c.number);
     EXPECT_EQ(settings.FUseLastRun, c.use_last_run);
@@ -46,7 +46,7 @@ TEST(SettingsFileTest, ReadAllAppliesTheReadingRules) {
 TEST(SettingsFileTest, WriteLastRunCreatesTheKey) {
   TTempWorkingFolder folder;
   const std::string file = folder.WinPath("fslumara.ini");
-  TOrvikFSINIFile(file).WriteLastRun();
+  TSettingsFile(file).WriteLastRun();
   std::string value;
   ASSERT_TRUE(platform::IniReadString(file, "Main", "LastRun", &value));
   EXPECT_FALSE(value.empty());
@@ -56,7 +56,7 @@ TEST(SettingsFileTest, FailedWriteRaisesNamingTheFile) {
   TTempWorkingFolder folder;
   const std::string file = folder.WinPath("no such folder\\fslumara.ini");
   try {
-    TOrvikFSINIFile(file).WriteLastRun();
+    TSettingsFile(file).WriteLastRun();
     ADD_FAILURE() << "no error raised";
   } catch (const EIniFileException& e) {
     EXPECT_NE(e.Message().find(file), std::string::npos) << e.Message();

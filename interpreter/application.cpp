@@ -20,32 +20,29 @@
 #error "FSL_VERSION is set by the build"
 #endif
 
-TFSLumaraProg::TFSLumaraProg(const std::string& base_name, int argc, char** argv,
-                             TRegistryOpener open_registry)
-    : TOrvikFSProgObj(base_name),
-      open_registry_(std::move(open_registry)),
-      argc_(argc),
-      argv_(argv) {
+TApplication::TApplication(const std::string& base_name, int argc, char** argv,
+                           TRegistryOpener open_registry)
+    : TProgramFrame(base_name), open_registry_(std::move(open_registry)), argc_(argc), argv_(argv) {
   FProgName = "FS Tessaro INSTALLER VERSION";
   FProgVersion = FSL_VERSION;
   FCopyright = kCopyright;
 }
 
-TFSLumaraProg::~TFSLumaraProg() { state_.FLibrary.reset(); }
+TApplication::~TApplication() { state_.FLibrary.reset(); }
 
-void TFSLumaraProg::ReadSettings(TOrvikFSINIFile& settings) {
+void TApplication::ReadSettings(TSettingsFile& settings) {
   force_version_ = ForcedVersion(settings.ReadInteger("Main", "ForceVersion", kAnyVersion),
                                  platform::GetEnvironmentVariable(kForceVersionVariable));
 }
 
-bool TFSLumaraProg::CheckSetup() {
+bool TApplication::CheckSetup() {
   // The probe runs even when any version will do: a registry value of the wrong type must
   // end the run here, before any work is done.
   ProbeSimulators();
   return ForcedVersionInstalled(force_version_, probed_.FInstalled.FVersions);
 }
 
-void TFSLumaraProg::ProbeSimulators() {
+void TApplication::ProbeSimulators() {
   if (open_registry_) {
     probed_.FRegistry = std::make_unique<TFSRegistry>(open_registry_());
     probed_.FInstalled = probed_.FRegistry->Probe();
@@ -63,7 +60,7 @@ void TFSLumaraProg::ProbeSimulators() {
   platform::BindPathsToPlace(probed_.FPlace);
 }
 
-void TFSLumaraProg::LocateAndLoadLibrary() {
+void TApplication::LocateAndLoadLibrary() {
   if (!state_.FLibraryFile.empty()) return;
   const TLibraryLocation where =
       LocateLibrary(*probed_.FRegistry, probed_.FInstalled, force_version_);
@@ -78,7 +75,7 @@ void TFSLumaraProg::LocateAndLoadLibrary() {
   const bool pending_applied =
       where.FSimVersion == kVersionFS9 && !file.empty() && ApplyPendingLibrary(file);
   if (!file.empty() && platform::FileExists(file)) {
-    auto library = std::make_unique<TFsTessaro>(this);
+    auto library = std::make_unique<TConfigurator>(this);
     library->Load(where);
     state_.FLibrary = std::move(library);
     state_.FLibraryFile = file;
@@ -90,12 +87,12 @@ void TFSLumaraProg::LocateAndLoadLibrary() {
   if (pending_applied) WriteMsg(kMsgPendingApplied);
 }
 
-void TFSLumaraProg::NoteLibraryStamp() {
+void TApplication::NoteLibraryStamp() {
   if (!platform::GetEntry(state_.FLibraryFile, &state_.FStamp))
     state_.FStamp = platform::DirEntry();
 }
 
-void TFSLumaraProg::Execute() {
+void TApplication::Execute() {
   // Held from the load to the last save, and released on every way out. A run that ends
   // without saving its insertions (an error, or a batch whose library was not saved) first
   // deletes their backups, which would block their titles.
@@ -142,11 +139,11 @@ void TFSLumaraProg::Execute() {
   if (state_.FLibrary->FBackupsLeft > 0) NoteStatus(esNotDone);
 }
 
-const std::string& TFSLumaraProg::SimFolder() const {
+const std::string& TApplication::SimFolder() const {
   static const std::string kNone;
   return state_.FLibrary ? state_.FLibrary->FSimFolder : kNone;
 }
 
-void TFSLumaraProg::SaveIfModified(const std::string& file_name) {
+void TApplication::SaveIfModified(const std::string& file_name) {
   if (state_.FLibrary && state_.FLibrary->FModified) state_.FLibrary->SaveToFile(file_name);
 }

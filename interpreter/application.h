@@ -7,14 +7,14 @@
 #include <string>
 
 #include "discovery/fs_registry.h"
-#include "frame/program_object.h"
+#include "frame/program_frame.h"
 #include "interpreter/command.h"
 #include "interpreter/run_state.h"
 #include "platform/registry.h"
 
-class TOrvikFSINIFile;
+class TSettingsFile;
 
-class TFSLumaraProg : public TOrvikFSProgObj {
+class TApplication : public TProgramFrame {
  public:
   // Opens the registry that the simulators and their libraries are looked up in.
   using TRegistryOpener = std::function<std::unique_ptr<platform::Registry>()>;
@@ -22,13 +22,13 @@ class TFSLumaraProg : public TOrvikFSProgObj {
   // |open_registry|, when set, gives the one registry the run looks in (tests hand in
   // theirs); unset, the run looks in the system's and, when that holds no simulator, in the
   // other places the platform knows.
-  TFSLumaraProg(const std::string& base_name, int argc, char** argv,
-                TRegistryOpener open_registry = nullptr);
-  ~TFSLumaraProg() override;
+  TApplication(const std::string& base_name, int argc, char** argv,
+               TRegistryOpener open_registry = nullptr);
+  ~TApplication() override;
 
   void Execute() override;
   // "ForceVersion", or FSLUMARA_FORCE_VERSION when it is set.
-  void ReadSettings(TOrvikFSINIFile& settings) override;
+  void ReadSettings(TSettingsFile& settings) override;
   // "--help", "-h" and "/?": the usage with every option; "--version": the version.
   bool AnswerInfoRequest() override;
   // The simulator check: the probe, and the forced version among what it found.

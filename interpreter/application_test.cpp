@@ -23,17 +23,17 @@ const char kFSXKey[] = "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator
 std::string Line(const std::string& text) { return text + platform::ConsoleLineEnd(); }
 
 // A run on a registry handed in, whose main step only counts.
-class TCheckedProg : public TCapturingLumaraProg {
+class TCheckedProg : public TCapturingApplication {
  public:
   explicit TCheckedProg(const TFakeRegistry& reg)
-      : TCapturingLumaraProg([reg] { return std::make_unique<TFakeRegistry>(reg); }) {}
+      : TCapturingApplication([reg] { return std::make_unique<TFakeRegistry>(reg); }) {}
   void Execute() override { ++executed; }
   int executed = 0;
 };
 
 // The simulator check: the probe of the registry handed in, and the forced version among
 // what it found.
-class LumaraProgCheck : public testing::Test {
+class ApplicationCheck : public testing::Test {
  protected:
   static TFakeRegistry Installed(bool fs9, bool fsx) {
     TFakeRegistry reg;
@@ -51,7 +51,7 @@ class LumaraProgCheck : public testing::Test {
   TTempWorkingFolder folder_;
 };
 
-TEST_F(LumaraProgCheck, TheForcedVersionMustBeInstalled) {
+TEST_F(ApplicationCheck, TheForcedVersionMustBeInstalled) {
   const std::string setup_error =
       Line(" Error while determining FS application path and/or simobject/scenery paths!") +
       Line(" Please check your \"fslumara.ini\" settings and registry entries!");
@@ -80,7 +80,7 @@ TEST_F(LumaraProgCheck, TheForcedVersionMustBeInstalled) {
   }
 }
 
-TEST_F(LumaraProgCheck, ARegistryValueOfTheWrongTypeEndsTheRunBeforeExecute) {
+TEST_F(ApplicationCheck, ARegistryValueOfTheWrongTypeEndsTheRunBeforeExecute) {
   TFakeRegistry reg;
   reg.SetValue(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath",
                platform::RegistryRead::kNotText);
@@ -94,22 +94,22 @@ TEST_F(LumaraProgCheck, ARegistryValueOfTheWrongTypeEndsTheRunBeforeExecute) {
 
 // Loading a run's library: the probe's registry locates it, the lock is taken, FS9's pending
 // library applied and the file loaded; the messages about the choice and the swap follow.
-class LumaraProgLoad : public testing::Test {
+class ApplicationLoad : public testing::Test {
  protected:
   // A run whose registry names FS9 (and FSX) in |fs9| (and |fsx|), probed.
-  std::unique_ptr<TCapturingLumaraProg> Probed(const std::string& fs9,
-                                               const std::string& fsx = std::string()) {
+  std::unique_ptr<TCapturingApplication> Probed(const std::string& fs9,
+                                                const std::string& fsx = std::string()) {
     TFakeRegistry reg;
     reg.SetText(platform::RegistryRoot::kCurrentUser, kFS9Key, "AppPath", fs9);
     if (!fsx.empty()) reg.SetText(platform::RegistryRoot::kCurrentUser, kFSXKey, "AppPath", fsx);
     reg.SetText(platform::RegistryRoot::kLocalMachine, kShellFolders, "Common AppData",
                 ExcludeTrailingDelimiter(tmp_.WinPath()));
-    auto prog = std::make_unique<TCapturingLumaraProg>(
+    auto prog = std::make_unique<TCapturingApplication>(
         [reg] { return std::make_unique<TFakeRegistry>(reg); });
     prog->ProbeSimulators();
     return prog;
   }
-  static std::string Title(TCapturingLumaraProg& prog) {
+  static std::string Title(TCapturingApplication& prog) {
     return prog.State().FLibrary->Layer(0)->FTitle;
   }
 
@@ -119,7 +119,7 @@ class LumaraProgLoad : public testing::Test {
   const std::string folder_ = ExcludeTrailingDelimiter(tmp_.WinPath());
 };
 
-TEST_F(LumaraProgLoad, TheLocatedLibraryIsLoadedUnderItsLock) {
+TEST_F(ApplicationLoad, TheLocatedLibraryIsLoadedUnderItsLock) {
   WriteIn(tmp_, "scenery.cfg", CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE"}));
   auto prog = Probed(folder_);
   prog->LocateAndLoadLibrary();
@@ -141,7 +141,7 @@ TEST_F(LumaraProgLoad, TheLocatedLibraryIsLoadedUnderItsLock) {
 
 // A library file that is not there leaves the run without one; the lock is taken only when
 // the library's folder is there.
-TEST_F(LumaraProgLoad, WithoutItsFileTheRunHasNoLibrary) {
+TEST_F(ApplicationLoad, WithoutItsFileTheRunHasNoLibrary) {
   struct Case {
     std::string fs9;
     bool locked;
@@ -157,7 +157,7 @@ TEST_F(LumaraProgLoad, WithoutItsFileTheRunHasNoLibrary) {
 }
 
 // FS9's NewScenery.cfg becomes its scenery.cfg before the load, the old one OldScenery.cfg.
-TEST_F(LumaraProgLoad, Fs9sPendingLibraryIsAppliedBeforeTheLoad) {
+TEST_F(ApplicationLoad, Fs9sPendingLibraryIsAppliedBeforeTheLoad) {
   const std::string current = CfgText({"[General]", "Title=current", "Clean_on_Exit=TRUE"});
   const std::string pending = CfgText({"[General]", "Title=pending", "Clean_on_Exit=TRUE"});
   const std::string old = CfgText({"[General]", "Title=older", "Clean_on_Exit=TRUE"});
@@ -193,7 +193,7 @@ TEST_F(LumaraProgLoad, Fs9sPendingLibraryIsAppliedBeforeTheLoad) {
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), pending);
 }
 
-TEST_F(LumaraProgLoad, OnlyFs9sLibraryHasAPendingOne) {
+TEST_F(ApplicationLoad, OnlyFs9sLibraryHasAPendingOne) {
   std::filesystem::create_directories(tmp_.HostPath("Microsoft/FSX"));
   WriteIn(tmp_, "Microsoft\\FSX\\scenery.cfg",
           CfgText({"[General]", "Title=FSX", "Clean_on_Exit=TRUE"}));

@@ -45,13 +45,13 @@ TCommandWords SplitCommandLine(const std::string& line) {
   return words;
 }
 
-std::string TFSLumaraProg::StripComment(const std::string& line) {
+std::string TApplication::StripComment(const std::string& line) {
   const size_t semicolon = line.find(';');
   if (semicolon == std::string::npos) return line;
   return Trim(std::string_view(line).substr(0, semicolon));
 }
 
-int TFSLumaraProg::EnterBatch(const TCommand& command) {
+int TApplication::EnterBatch(const TCommand& command) {
   state_.FBatchMode = true;  // stays on, also when the file turns out to be missing
   state_.FBatchFile =
       command.FWordCount >= 2 ? platform::FullPathName(command.FWords[1]) : std::string();
@@ -67,7 +67,7 @@ int TFSLumaraProg::EnterBatch(const TCommand& command) {
   return platform::FileExists(state_.FBatchFile) ? crValid : crBatchFileMissing;
 }
 
-void TFSLumaraProg::RunBatchFile() {
+void TApplication::RunBatchFile() {
   const std::string& batch_file = state_.FBatchFile;
   WriteMsg(kMsgBatchFile, batch_file);
   WriteEmptyLine();

@@ -58,7 +58,7 @@ TEST_F(BatchFileTest, CommentRule) {
       {"\t-s\t;", "-s"},
   };
   for (const auto& [line, command] : cases) {
-    EXPECT_EQ(TFSLumaraProg::StripComment(line), command) << line;
+    EXPECT_EQ(TApplication::StripComment(line), command) << line;
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(BatchFileTest, TheRunsStatusIsTheHighestOfItsLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
-    TCapturingLumaraProg prog;
+    TCapturingApplication prog;
     prog.State().FLibrary = std::move(prog_.State().FLibrary);
     prog.State().FLibraryFile = prog_.State().FLibraryFile;
     MakeFile("run.txt", c.lines);

@@ -8,19 +8,19 @@
 #include "platform/file_system.h"
 #include "platform/system.h"
 
-bool TFSLumaraProg::ReadParams() {
+bool TApplication::ReadParams() {
   const std::vector<std::string> params = platform::CommandLineArguments(argc_, argv_);
   command_line_.FCount = static_cast<int>(std::min<size_t>(params.size(), kMaxWords));
   for (int i = 0; i < command_line_.FCount; ++i) command_line_.FWords[i] = params[i];
   return true;
 }
 
-TCommandSource TFSLumaraProg::Source() const {
+TCommandSource TApplication::Source() const {
   if (state_.FConsole.On()) return csConsole;
   return state_.FBatchMode ? csBatchFile : csCommandLine;
 }
 
-TCommand TFSLumaraProg::CheckCommand(const TCommandWords& words) const {
+TCommand TApplication::CheckCommand(const TCommandWords& words) const {
   TCommand command = ParseWords(words, Source());
   if (words.FCount <= 1 || command.FResult != crValid) return command;
   ExpandArguments(command);
@@ -28,14 +28,14 @@ TCommand TFSLumaraProg::CheckCommand(const TCommandWords& words) const {
   return command;
 }
 
-void TFSLumaraProg::ExpandArguments(TCommand& command) const {
+void TApplication::ExpandArguments(TCommand& command) const {
   ExpandPath(command.FPathArg);
   ExpandPath(command.FSourceArg);
   if (state_.FBatchMode)
     command.FTextArg = ReplaceText(command.FTextArg, "%u", state_.FSceneryTitle);
 }
 
-int TFSLumaraProg::CheckArgumentsExist(const TCommand& command) const {
+int TApplication::CheckArgumentsExist(const TCommand& command) const {
   int result = crValid;
   const TOptionRow& row = command.Row();
   const std::string& path = command.FPathArg;
@@ -51,7 +51,7 @@ int TFSLumaraProg::CheckArgumentsExist(const TCommand& command) const {
   return result;
 }
 
-void TFSLumaraProg::ReportResult(int code) {
+void TApplication::ReportResult(int code) {
   switch (code) {
     case crBadCommand:
       WriteMsg(kMsgUsage);

@@ -3,15 +3,15 @@
 #pragma once
 
 class TConsoleSession;
-class TFsTessaro;
+class TConfigurator;
 class TMessageSink;
 
 struct TCommandContext {
   // The loaded library; only options that use the library reach their handler, and the
   // run has one loaded by then.
-  TFsTessaro& Library() const { return *FLibrary; }
+  TConfigurator& Library() const { return *FLibrary; }
 
-  TFsTessaro* FLibrary;
+  TConfigurator* FLibrary;
   TMessageSink& FSink;
   TConsoleSession& FConsole;
 };

@@ -7,7 +7,7 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 
-void TFSLumaraProg::RunConsole() {
+void TApplication::RunConsole() {
   TConsoleSession& console = state_.FConsole;
   while (console.On()) {
     platform::WriteStdout(" > ");
@@ -40,7 +40,7 @@ void TFSLumaraProg::RunConsole() {
   }
 }
 
-void TFSLumaraProg::LockLibraryForCommand() {
+void TApplication::LockLibraryForCommand() {
   const std::string& file = state_.FLibraryFile;
   state_.FLock.Acquire(file, this);
   platform::DirEntry now;

@@ -6,14 +6,14 @@
 #include "interpreter/option_table.h"
 #include "platform/ansi_text.h"
 
-TExitStatus TFSLumaraProg::RunCommand(TCommand& command) {
+TExitStatus TApplication::RunCommand(TCommand& command) {
   const TOptionHandler run = command.Row().FHandler;
   if (run == nullptr) return esDone;
   TCommandContext context{state_.FLibrary.get(), *this, state_.FConsole};
   return run(context, command);
 }
 
-void TFSLumaraProg::WriteProgress(const TCommand& command) {
+void TApplication::WriteProgress(const TCommand& command) {
   const TProgress& progress = command.Row().FProgress;
   switch (progress.FKind) {
     case pkNone:

@@ -15,7 +15,7 @@ class DispatchTest : public InterpreterTest {
     MakeFolder("sim/Addon Scenery/Lake/scenery");
     MakeFolder("sim/Addon Scenery/Unused");
   }
-  TFSScnLayer* AreaTitled(const std::string& title) {
+  TSceneryArea* AreaTitled(const std::string& title) {
     const int i = cfg_->IndexOfTitle(title);
     return i < 0 ? nullptr : cfg_->Layer(i);
   }

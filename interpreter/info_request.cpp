@@ -22,7 +22,7 @@ std::string UsageLine(std::string words, std::string_view description) {
 
 }  // namespace
 
-bool TFSLumaraProg::AnswerInfoRequest() {
+bool TApplication::AnswerInfoRequest() {
   const std::vector<std::string> params = platform::CommandLineArguments(argc_, argv_);
   if (params.empty()) return false;
   const std::string& word = params.front();

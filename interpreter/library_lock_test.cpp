@@ -39,7 +39,7 @@ class TLibraryLockTest : public ::testing::Test {
 
   TTempWorkingFolder folder_;
   std::string library_ = folder_.WinPath("scenery.cfg");
-  TCapturingProgObj prog_;
+  TCapturingFrame prog_;
 };
 
 TEST_F(TLibraryLockTest, AFreeLockIsTakenSilentlyAndKeepsOthersOutUntilReleased) {

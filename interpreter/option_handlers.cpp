@@ -133,7 +133,7 @@ TExitStatus RunConfigSave(TCommandContext& context, TCommand& command) {
 }
 
 TExitStatus RunWriteSimulator(TCommandContext& context, TCommand& command) {
-  const TFsTessaro& library = context.Library();
+  const TConfigurator& library = context.Library();
   WriteSimulatorFile(command.FPathArg, library.FSimVersion, library.FSimFolder,
                      library.FCfgFileName);
   return esDone;

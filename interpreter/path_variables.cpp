@@ -41,7 +41,7 @@ std::string ReadAnswer() {
 
 }  // namespace
 
-void TFSLumaraProg::InitPathVariables() {
+void TApplication::InitPathVariables() {
   const std::string& sim = SimFolder();
   const std::array<std::string, 13> values = {
       FBaseDir,
@@ -63,7 +63,7 @@ void TFSLumaraProg::InitPathVariables() {
     state_.FPathVars.Add(Entry(i, values[i]));
 }
 
-void TFSLumaraProg::ExpandPath(std::string& path) const {
+void TApplication::ExpandPath(std::string& path) const {
   const int count = std::min<int>(state_.FPathVars.Count(), kPathVariables.size());
   for (int i = 0; i < count && path.find('%') != std::string::npos; ++i) {
     path = ReplaceText(path, kPathVariables[i], state_.FPathVars.ValueFromIndex(i));
@@ -77,7 +77,7 @@ void TFSLumaraProg::ExpandPath(std::string& path) const {
   if (path.find('%') != std::string::npos) path = "-1";
 }
 
-void TFSLumaraProg::ObtainInstallerValues(const TCommand& command) {
+void TApplication::ObtainInstallerValues(const TCommand& command) {
   if (command.FWordCount == 4) {
     state_.FSceneryDest = command.FWords[2];
     state_.FSceneryTitle = command.FWords[3];

@@ -13,7 +13,7 @@
 
 struct TRunState {
   // The loaded library and its file; none when the run found no library to load.
-  std::unique_ptr<TFsTessaro> FLibrary;
+  std::unique_ptr<TConfigurator> FLibrary;
   std::string FLibraryFile;
   TLibraryLock FLock;
   // The library file's size and times when this run last loaded or saved it.

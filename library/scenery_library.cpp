@@ -6,7 +6,7 @@
 #include "frame/exceptions.h"
 #include "frame/file_name_text.h"
 #include "library/area_number.h"
-#include "library/comfort_ini_file.h"
+#include "library/ini_reader.h"
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
 
@@ -66,40 +66,40 @@ enum { aLocal, aRemote, aLayer, aActive, aRequired, aExclude, aGroupNum, aTitle,
 
 }  // namespace
 
-void TFSLumara::LoadFromFile(const std::string& file_name) {
+void TSceneryLibrary::LoadFromFile(const std::string& file_name) {
   FSections.Clear();
   // As the reader's own load: a missing file gives no sections.
   std::string text;
   if (!file_name.empty() && platform::FileExists(file_name)) {
-    text = TComfortINIFile::ReadWholeText(file_name);
+    text = TIniReader::ReadWholeText(file_name);
   }
   CheckNulBytes(text, file_name);
-  TComfortINIValues ini(text, true);
+  TIniValues ini(text, true);
   LoadFromEngine(ini, file_name);
 }
 
-void TFSLumara::LoadFromText(const std::string& text) {
+void TSceneryLibrary::LoadFromText(const std::string& text) {
   FSections.Clear();
   CheckNulBytes(text, std::string());
-  TComfortINIValues ini(text, true);
+  TIniValues ini(text, true);
   LoadFromEngine(ini, std::string());
 }
 
-void TFSLumara::LoadFromEngine(const TComfortINIValues& ini, const std::string& file_name) {
+void TSceneryLibrary::LoadFromEngine(const TIniValues& ini, const std::string& file_name) {
   const int count = ini.SectionCount();
   FSections.Reserve(count);
   for (int i = 0; i < count; ++i) FSections.Add(std::string(ini.SectionName(i)));
 
   std::string_view values[aCount];
   for (int i = 0; i < count; ++i) {
-    TFSScnLayer* layer;
+    TSceneryArea* layer;
     const TValuePlace place{file_name, FSections.Strings(i)};
     if (SameText(FSections.Strings(i), "General")) {
       ini.ReadValues(i, kGeneralKeys, gCount, values);
       bool clean_on_exit = ReadFlag(values[gCleanOnExit], place, kGeneralKeys[gCleanOnExit]);
-      layer =
-          new TFSScnLayer(std::string(values[gTitle]), "General", std::string(values[gDescription]),
-                          -1, clean_on_exit, true, std::string(), -1);
+      layer = new TSceneryArea(std::string(values[gTitle]), "General",
+                               std::string(values[gDescription]), -1, clean_on_exit, true,
+                               std::string(), -1);
     } else {
       // A missing Exclude reads as empty and a missing GroupNum as -1: the values the
       // defaults give, so the engine's sections need no entries added for them.
@@ -107,9 +107,9 @@ void TFSLumara::LoadFromEngine(const TComfortINIValues& ini, const std::string& 
       int32_t number = ReadInteger(values[aLayer]);
       bool active = ReadFlag(values[aActive], place, kAreaKeys[aActive]);
       bool required = ReadFlag(values[aRequired], place, kAreaKeys[aRequired]);
-      layer = new TFSScnLayer(std::string(values[aTitle]), std::string(values[aLocal]),
-                              std::string(values[aRemote]), number, active, required,
-                              std::string(values[aExclude]), ReadInteger(values[aGroupNum]));
+      layer = new TSceneryArea(std::string(values[aTitle]), std::string(values[aLocal]),
+                               std::string(values[aRemote]), number, active, required,
+                               std::string(values[aExclude]), ReadInteger(values[aGroupNum]));
     }
     FSections.SetObject(i, layer);
   }
@@ -119,7 +119,7 @@ void TFSLumara::LoadFromEngine(const TComfortINIValues& ini, const std::string& 
   SortAreas();
   // The areas are in layer order, so equal numbers stand next to each other, but a
   // repeated [General] can stand between them: compare each area with the previous area.
-  const TFSScnLayer* previous = nullptr;
+  const TSceneryArea* previous = nullptr;
   for (int p = 1; p < FSections.Count(); ++p) {
     if (!IsArea(p)) continue;
     if (previous != nullptr && previous->FLayer == Layer(p)->FLayer) {
@@ -131,20 +131,20 @@ void TFSLumara::LoadFromEngine(const TComfortINIValues& ini, const std::string& 
   FModified = false;
 }
 
-bool TFSLumara::IsArea(int index) const {
+bool TSceneryLibrary::IsArea(int index) const {
   return FSections.Objects(index) != nullptr && !SameText(FSections.Strings(index), "General");
 }
 
-int TFSLumara::CompareLayerNumbers(const TStringList& list, int index1, int index2) {
-  const TFSScnLayer* a = list.ObjectAs<TFSScnLayer>(index1);
-  const TFSScnLayer* b = list.ObjectAs<TFSScnLayer>(index2);
+int TSceneryLibrary::CompareLayerNumbers(const TStringList& list, int index1, int index2) {
+  const TSceneryArea* a = list.ObjectAs<TSceneryArea>(index1);
+  const TSceneryArea* b = list.ObjectAs<TSceneryArea>(index2);
   if (a == nullptr || b == nullptr) return 0;
   // Layer values come from hand-edited files; the plain int difference could overflow.
   int64_t d = int64_t{a->FLayer} - b->FLayer;
   return static_cast<int>(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
 }
 
-bool TFSLumara::InLayerOrder() const {
+bool TSceneryLibrary::InLayerOrder() const {
   if (FSections.Count() == 0 || FSections.IndexOf("General") != 0) return false;
   for (int i = 0; i < FSections.Count(); ++i) {
     // Without every record the comparer is no order, and only the sort itself can tell.
@@ -154,7 +154,7 @@ bool TFSLumara::InLayerOrder() const {
   return true;
 }
 
-void TFSLumara::SortAreas() {
+void TSceneryLibrary::SortAreas() {
   if (InLayerOrder()) return;
   const int count = FSections.Count();
   std::vector<int> order;
@@ -169,14 +169,14 @@ void TFSLumara::SortAreas() {
                      [&numbers](int a, int b) { return numbers[a] < numbers[b]; });
     FSections.Reorder(order);
   } else {
-    FSections.CustomSort(&TFSLumara::CompareLayerNumbers);
+    FSections.CustomSort(&TSceneryLibrary::CompareLayerNumbers);
   }
   int general = FSections.IndexOf("General");
   if (general < 0) throw EListError("List index out of bounds (-1): no [General] section");
   FSections.Move(general, 0);
 }
 
-void TFSLumara::ComputeMaxAreaNumber() {
+void TSceneryLibrary::ComputeMaxAreaNumber() {
   FMaxAreaNumber = 0;
   for (int i = 0; i < FSections.Count(); ++i) {
     if (!IsArea(i)) continue;

@@ -1,5 +1,5 @@
 // The scenery library document: scenery.cfg held as an ordered list of sections, each
-// with its TFSScnLayer record; loading, saving and lookups. Where it is comes from
+// with its TSceneryArea record; loading, saving and lookups. Where it is comes from
 // LocateLibrary (library_location.h).
 #pragma once
 
@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "frame/string_list.h"
-#include "library/scenery_layer.h"
+#include "library/scenery_area.h"
 
-class TComfortINIValues;
+class TIniValues;
 struct TLibraryLocation;
 
 enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
 
-class TFSLumara : public TObject {
+class TSceneryLibrary : public TObject {
  public:
   // An empty document, which has located nothing.
-  TFSLumara() = default;
-  ~TFSLumara() override = default;
+  TSceneryLibrary() = default;
+  ~TSceneryLibrary() override = default;
 
   // Makes the located library this document's own (its file, simulator folder and version)
   // and loads its file.
@@ -49,7 +49,7 @@ class TFSLumara : public TObject {
   int32_t FindLayerByPath(const std::string& path, bool activate);
   int32_t FindLayerByTitle(const std::string& title, bool activate);
 
-  TFSScnLayer* Layer(int index) const { return FSections.ObjectAs<TFSScnLayer>(index); }
+  TSceneryArea* Layer(int index) const { return FSections.ObjectAs<TSceneryArea>(index); }
 
   std::string FCfgFileName;
   std::string FSimFolder;
@@ -63,7 +63,7 @@ class TFSLumara : public TObject {
  private:
   // Builds the library from a loaded engine (the steps shared by both loads).
   // |file_name| (empty for a text in memory) is named in the report of a bad value.
-  void LoadFromEngine(const TComfortINIValues& ini, const std::string& file_name);
+  void LoadFromEngine(const TIniValues& ini, const std::string& file_name);
   // The positions of FSections in the order SortSections gives them.
   std::vector<int> NameOrder() const;
   // The text of the sections at |order|'s positions, in that order.

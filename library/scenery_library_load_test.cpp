@@ -25,7 +25,7 @@ std::vector<std::string> Area(const std::string& name, const std::string& layer,
           "Layer=" + layer, "Active=TRUE",    "Required=FALSE"};
 }
 
-std::vector<std::string> Names(const TFSLumara& doc) {
+std::vector<std::string> Names(const TSceneryLibrary& doc) {
   std::vector<std::string> names;
   names.reserve(doc.FSections.Count());
   for (int i = 0; i < doc.FSections.Count(); ++i) names.push_back(doc.FSections.Strings(i));
@@ -33,7 +33,7 @@ std::vector<std::string> Names(const TFSLumara& doc) {
 }
 
 TEST(SceneryLoad, BuildsGeneralFirstAndAreasInLayerOrder) {
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.FModified = true;
   doc.LoadFromText(CfgText(With(With(With({"[Area.002]", "Title=Second", "Local=Scenery\\B",
                                            "Remote=R", "Layer=1", "Active=FALSE", "Required=TRUE",
@@ -62,7 +62,7 @@ TEST(SceneryLoad, FlagValues) {
                         {"2.5", true},  {"1e3", true},  {"FALSE", false}, {"fAlSe", false},
                         {"0", false},   {"0.0", false}, {"-0", false}};
   for (const Case& c : cases) {
-    TTestLumara doc;
+    TTestLibrary doc;
     doc.LoadFromText(CfgText(With(kGeneral, {"[Area.001]", std::string("Active=") + c.value,
                                              std::string("Required=") + c.value})));
     ASSERT_EQ(doc.FSections.Count(), 2) << c.value;
@@ -72,7 +72,7 @@ TEST(SceneryLoad, FlagValues) {
 }
 
 TEST(SceneryLoad, IntegerValuesAndDefaults) {
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.LoadFromText(CfgText(With(kGeneral, {
                                               "[Area.001]",
                                               "Layer=x7",
@@ -113,7 +113,7 @@ TEST(SceneryLoad, AreaNumbersComeFromCharactersSixToEight) {
   for (const Case& c : cases) {
     std::vector<std::string> lines = kGeneral;
     for (const std::string& name : c.names) lines = With(lines, Area(name, "1"));
-    TTestLumara doc;
+    TTestLibrary doc;
     doc.LoadFromText(CfgText(lines));
     EXPECT_EQ(doc.FMaxAreaNumber, c.max) << c.names[0];
   }
@@ -144,14 +144,14 @@ TEST(SceneryLoad, DuplicateFindings) {
        lwDuplicateSections | lwDuplicateLayers},
   };
   for (const Case& c : cases) {
-    TTestLumara doc;
+    TTestLibrary doc;
     doc.LoadFromText(CfgText(c.lines));
     EXPECT_EQ(doc.FLoadWarnings, c.warnings) << c.what;
   }
 }
 
 TEST(SceneryLoad, RepeatedSectionsReplaceEarlierWarningsOtherwiseTheyStay) {
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.FLoadWarnings = lwDuplicateLayers;
   doc.LoadFromText(CfgText(With(With(kGeneral, Area("Area.001", "1")), Area("Area.001", "2"))));
   EXPECT_EQ(doc.FLoadWarnings, lwDuplicateSections);
@@ -195,7 +195,7 @@ TEST_P(SceneryLoadFailure, RaisesAndLeavesTheFileAlone) {
   const FailureCase& c = GetParam();
   TTempWorkingFolder tmp;
   const std::string path = WriteIn(tmp, "scenery.cfg", c.text);
-  TTestLumara doc;
+  TTestLibrary doc;
   try {
     doc.LoadFromFile(path);
     FAIL() << c.what << ": no error";
@@ -210,13 +210,13 @@ INSTANTIATE_TEST_SUITE_P(All, SceneryLoadFailure, testing::ValuesIn(kFailures));
 
 TEST(SceneryLoad, AMissingFileHasNoGeneralSection) {
   TTempWorkingFolder tmp;
-  TTestLumara doc;
+  TTestLibrary doc;
   EXPECT_THROW(doc.LoadFromFile(tmp.WinPath("none.cfg")), EListError);
 }
 
 TEST(SceneryLoad, LoadingAnotherFileReplacesTheLibraryButNotItsLocation) {
   TTempWorkingFolder tmp;
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.FCfgFileName = "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg";
   doc.FSimFolder = "C:\\FSX\\";
   doc.FFoundLayer = 7;
@@ -236,7 +236,7 @@ TEST(SceneryLoad, LoadingAnotherFileReplacesTheLibraryButNotItsLocation) {
 
 TEST(SceneryLoad, Utf8MarkedFileGivesAnsiTitles) {
   TTempWorkingFolder tmp;
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.LoadFromFile(
       WriteIn(tmp, "scenery.cfg",
               "\xEF\xBB\xBF" + CfgText(With(kGeneral, Area("Area.001", "1", "Z\xC3\xBCrich")))));
@@ -246,20 +246,20 @@ TEST(SceneryLoad, Utf8MarkedFileGivesAnsiTitles) {
 TEST(SceneryLayerOrder, CompareLayerNumbers) {
   TStringList list(true);
   list.Add("none");
-  list.Add("a", new TFSScnLayer("", "", "", 5, true, true, "", -1));
-  list.Add("b", new TFSScnLayer("", "", "", 2, true, true, "", -1));
-  list.Add("max", new TFSScnLayer("", "", "", INT32_MAX, true, true, "", -1));
-  list.Add("min", new TFSScnLayer("", "", "", INT32_MIN, true, true, "", -1));
-  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 1, 2), 3);
-  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 2, 1), -3);
-  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 0, 1), 0);
-  EXPECT_EQ(TFSLumara::CompareLayerNumbers(list, 1, 0), 0);
-  EXPECT_GT(TFSLumara::CompareLayerNumbers(list, 3, 4), 0);
-  EXPECT_LT(TFSLumara::CompareLayerNumbers(list, 4, 3), 0);
+  list.Add("a", new TSceneryArea("", "", "", 5, true, true, "", -1));
+  list.Add("b", new TSceneryArea("", "", "", 2, true, true, "", -1));
+  list.Add("max", new TSceneryArea("", "", "", INT32_MAX, true, true, "", -1));
+  list.Add("min", new TSceneryArea("", "", "", INT32_MIN, true, true, "", -1));
+  EXPECT_EQ(TSceneryLibrary::CompareLayerNumbers(list, 1, 2), 3);
+  EXPECT_EQ(TSceneryLibrary::CompareLayerNumbers(list, 2, 1), -3);
+  EXPECT_EQ(TSceneryLibrary::CompareLayerNumbers(list, 0, 1), 0);
+  EXPECT_EQ(TSceneryLibrary::CompareLayerNumbers(list, 1, 0), 0);
+  EXPECT_GT(TSceneryLibrary::CompareLayerNumbers(list, 3, 4), 0);
+  EXPECT_LT(TSceneryLibrary::CompareLayerNumbers(list, 4, 3), 0);
 }
 
 TEST(SceneryLayerOrder, ExtremeLayerNumbersSortCorrectly) {
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.LoadFromText(CfgText(
       With(With(With(kGeneral, Area("Area.001", "2147483647")), Area("Area.002", "-2147483648")),
            Area("Area.003", "1"))));
@@ -267,10 +267,10 @@ TEST(SceneryLayerOrder, ExtremeLayerNumbersSortCorrectly) {
 }
 
 TEST(SceneryLayerOrder, SortAreasNeedsGeneral) {
-  TTestLumara doc;
-  doc.FSections.Add("Area.002", new TFSScnLayer("", "", "", 2, true, true, "", -1));
-  doc.FSections.Add("general", new TFSScnLayer("", "General", "", -1, true, true, "", -1));
-  doc.FSections.Add("Area.001", new TFSScnLayer("", "", "", 1, true, true, "", -1));
+  TTestLibrary doc;
+  doc.FSections.Add("Area.002", new TSceneryArea("", "", "", 2, true, true, "", -1));
+  doc.FSections.Add("general", new TSceneryArea("", "General", "", -1, true, true, "", -1));
+  doc.FSections.Add("Area.001", new TSceneryArea("", "", "", 1, true, true, "", -1));
   doc.SortAreas();
   EXPECT_EQ(Names(doc), (std::vector<std::string>{"general", "Area.001", "Area.002"}));
   EXPECT_FALSE(doc.IsArea(0));

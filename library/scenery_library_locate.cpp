@@ -47,7 +47,7 @@ TLibraryLocation LocateLibrary(TRegistry& registry, const TInstalledSimulators& 
   return location;
 }
 
-void TFSLumara::Load(const TLibraryLocation& location) {
+void TSceneryLibrary::Load(const TLibraryLocation& location) {
   FCfgFileName = location.FFile;
   FSimFolder = location.FSimFolder;
   FSimVersion = location.FSimVersion;

@@ -125,7 +125,7 @@ TEST_F(SceneryLocate, LoadingTakesTheLocatedLibrary) {
           CfgText({"[General]", "Title=FS9", "Clean_on_Exit=TRUE", "[Area.004]", "Local=x",
                    "Layer=1", "Active=1", "Required=0"}));
   Install(true, false, "C:\\ProgramData", ExcludeTrailingDelimiter(tmp.WinPath()));
-  TFSLumara doc;
+  TSceneryLibrary doc;
   doc.Load(Locate(9));
   EXPECT_EQ(doc.FSimVersion, 9);
   EXPECT_EQ(doc.FCfgFileName, tmp.WinPath("scenery.cfg"));
@@ -148,7 +148,7 @@ TEST_F(SceneryLocate, TheDefaultChoiceLoadsFsxWhenBothAreInstalled) {
   Install(true, true, ExcludeTrailingDelimiter(tmp.WinPath()),
           ExcludeTrailingDelimiter(tmp.WinPath()), fsx_);
 
-  TFSLumara doc;
+  TSceneryLibrary doc;
   doc.Load(Locate(-1));
   EXPECT_EQ(doc.FCfgFileName, fsx_cfg);
   ASSERT_EQ(doc.FSections.Count(), 1);

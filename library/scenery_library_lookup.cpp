@@ -1,7 +1,7 @@
 #include "library/scenery_library.h"
 #include "platform/ansi_text.h"
 
-int TFSLumara::IndexOfLayer(int32_t layer) {
+int TSceneryLibrary::IndexOfLayer(int32_t layer) {
   FFoundLayer = -1;
   if (layer == -1) return -1;
   for (int i = 0; i < FSections.Count(); ++i) {
@@ -10,21 +10,21 @@ int TFSLumara::IndexOfLayer(int32_t layer) {
   return -1;
 }
 
-int TFSLumara::IndexOfLocal(const std::string& path) const {
+int TSceneryLibrary::IndexOfLocal(const std::string& path) const {
   for (int i = 0; i < FSections.Count(); ++i) {
     if (IsArea(i) && SameText(Layer(i)->FLocal, path)) return i;
   }
   return -1;
 }
 
-int TFSLumara::IndexOfTitle(const std::string& title) const {
+int TSceneryLibrary::IndexOfTitle(const std::string& title) const {
   for (int i = 0; i < FSections.Count(); ++i) {
     if (IsArea(i) && SameText(Layer(i)->FTitle, title)) return i;
   }
   return -1;
 }
 
-bool TFSLumara::ActivateLayer(int32_t layer) {
+bool TSceneryLibrary::ActivateLayer(int32_t layer) {
   int i = IndexOfLayer(layer);
   if (i < 0) return false;
   Layer(i)->FActive = true;
@@ -32,7 +32,7 @@ bool TFSLumara::ActivateLayer(int32_t layer) {
   return true;
 }
 
-int32_t TFSLumara::TakeFoundLayer(int index, bool activate) {
+int32_t TSceneryLibrary::TakeFoundLayer(int index, bool activate) {
   if (index < 0) {
     FFoundLayer = -1;
     return -1;
@@ -47,12 +47,12 @@ int32_t TFSLumara::TakeFoundLayer(int index, bool activate) {
   return FFoundLayer;
 }
 
-int32_t TFSLumara::FindLayerByPath(const std::string& path, bool activate) {
+int32_t TSceneryLibrary::FindLayerByPath(const std::string& path, bool activate) {
   std::string_view folder(path);
   if (!folder.empty() && folder.back() == '\\') folder.remove_suffix(1);
   return TakeFoundLayer(IndexOfLocal(std::string(folder)), activate);
 }
 
-int32_t TFSLumara::FindLayerByTitle(const std::string& title, bool activate) {
+int32_t TSceneryLibrary::FindLayerByTitle(const std::string& title, bool activate) {
   return TakeFoundLayer(IndexOfTitle(title), activate);
 }

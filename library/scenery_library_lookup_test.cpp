@@ -45,7 +45,7 @@ class SceneryLookup : public testing::Test {
     }));
     doc_.FFoundLayer = 0;
   }
-  TTestLumara doc_;
+  TTestLibrary doc_;
 };
 
 TEST_F(SceneryLookup, IndexOfLayerAlwaysClearsTheFoundLayer) {
@@ -138,7 +138,7 @@ TEST_F(SceneryLookup, AFoundLayerIsClearedByTheNextLookupByNumber) {
 }
 
 TEST(SceneryLookupEmpty, NothingIsFoundInAnEmptyOrGeneralOnlyLibrary) {
-  TTestLumara doc;
+  TTestLibrary doc;
   EXPECT_EQ(doc.FFoundLayer, 0);
   for (int pass = 0; pass < 2; ++pass) {
     EXPECT_EQ(doc.IndexOfLayer(-1), -1);

@@ -41,18 +41,18 @@ std::string OldLibrary() {
 }
 
 // A library whose text is far larger than the old file.
-void FillLarge(TFSLumara& doc) {
+void FillLarge(TSceneryLibrary& doc) {
   doc.LoadFromText(OldLibrary());
   for (int i = 2; i <= 400; ++i) {
     doc.FSections.Add("Area." + std::to_string(i),
-                      new TFSScnLayer("Title " + std::to_string(i), "Addon Scenery\\Folder", "",
-                                      401 - i, true, false, "", -1));
+                      new TSceneryArea("Title " + std::to_string(i), "Addon Scenery\\Folder", "",
+                                       401 - i, true, false, "", -1));
   }
   doc.SortAreas();
   doc.FModified = true;
 }
 
-bool InLayerOrder(const TFSLumara& doc) {
+bool InLayerOrder(const TSceneryLibrary& doc) {
   if (!SameText(doc.FSections.Strings(0), "General")) return false;
   for (int i = 2; i < doc.FSections.Count(); ++i) {
     if (doc.Layer(i)->FLayer < doc.Layer(i - 1)->FLayer) return false;
@@ -70,7 +70,7 @@ class CrashSafeSave : public testing::Test {
 TEST_F(CrashSafeSave, AWriteThatFailsHalfWayRaisesAndLeavesTheOldFile) {
   const int status = InChild([&] {
     signal(SIGXFSZ, SIG_IGN);
-    TTestLumara doc;
+    TTestLibrary doc;
     FillLarge(doc);
     rlimit limit{4096, 4096};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
@@ -92,7 +92,7 @@ TEST_F(CrashSafeSave, AWriteThatFailsHalfWayRaisesAndLeavesTheOldFile) {
 
 TEST_F(CrashSafeSave, AProcessKilledWhileSavingLeavesTheOldFile) {
   const int status = InChild([&] {
-    TTestLumara doc;
+    TTestLibrary doc;
     FillLarge(doc);
     rlimit limit{4096, 4096};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
@@ -106,7 +106,7 @@ TEST_F(CrashSafeSave, AProcessKilledWhileSavingLeavesTheOldFile) {
 
 TEST_F(CrashSafeSave, AReadOnlyLibraryIsRefused) {
   ASSERT_EQ(chmod(tmp_.HostPath("scenery.cfg").c_str(), 0444), 0);
-  TTestLumara doc;
+  TTestLibrary doc;
   FillLarge(doc);
   EXPECT_THROW(
       {
@@ -127,7 +127,7 @@ TEST_F(CrashSafeSave, AReadOnlyLibraryIsRefused) {
 
 TEST_F(CrashSafeSave, TheReplacedFileKeepsItsPermissionBits) {
   ASSERT_EQ(chmod(tmp_.HostPath("scenery.cfg").c_str(), 0640), 0);
-  TTestLumara doc;
+  TTestLibrary doc;
   FillLarge(doc);
   doc.FCfgFileName = target_;
   doc.SaveToFile(target_);
@@ -144,7 +144,7 @@ TEST_F(CrashSafeSave, AnUnreadableLibraryRaisesEFOpenErrorAndStaysAsItWas) {
   const int status = InChild([&] {
     // Root reads anything: drop to an ordinary user for the load.
     if (geteuid() == 0 && setuid(65534) != 0) return 30;
-    TTestLumara doc;
+    TTestLibrary doc;
     try {
       doc.LoadFromFile(target_);
     } catch (const EFOpenError& e) {

@@ -45,7 +45,7 @@ class RealLibraries : public testing::TestWithParam<RealLibrary> {
 };
 
 TEST_P(RealLibraries, LoadInLayerOrder) {
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.LoadFromFile(path_);
   ASSERT_EQ(doc.FSections.Count(), GetParam().areas + 1);
   EXPECT_EQ(doc.FSections.Strings(0), "General");
@@ -57,14 +57,14 @@ TEST_P(RealLibraries, LoadInLayerOrder) {
   }
   EXPECT_EQ(doc.Layer(1)->FLocal, "Scenery\\World");
   EXPECT_TRUE(doc.Layer(1)->FRequired);
-  const TFSScnLayer* last = doc.Layer(doc.FSections.Count() - 1);
+  const TSceneryArea* last = doc.Layer(doc.FSections.Count() - 1);
   EXPECT_EQ(last->FLocal, "Addon Scenery");
   EXPECT_TRUE(last->FActive);
   EXPECT_FALSE(last->FRequired);
 }
 
 TEST_P(RealLibraries, SaveWritesThePrescribedBytesAndLoadsAgain) {
-  TTestLumara doc;
+  TTestLibrary doc;
   doc.LoadFromFile(path_);
   const auto rows = Rows(doc);
 
@@ -76,7 +76,7 @@ TEST_P(RealLibraries, SaveWritesThePrescribedBytesAndLoadsAgain) {
   EXPECT_EQ(saved.find("Texture_ID=1\r\nLocal=Scenery\\World\r\n"), saved.find("Texture_ID"));
   EXPECT_EQ(saved.find("Texture_ID", saved.find("Texture_ID") + 1), std::string::npos);
 
-  TTestLumara again;
+  TTestLibrary again;
   again.LoadFromFile(tmp_.WinPath("scenery.cfg"));
   EXPECT_EQ(Rows(again), rows);
   EXPECT_EQ(again.FMaxAreaNumber, doc.FMaxAreaNumber);

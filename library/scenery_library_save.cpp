@@ -45,7 +45,7 @@ void AppendNumber(std::string& out, std::string_view key, int32_t value) {
   AppendRaw(out, key, std::string_view(digits, end - digits));
 }
 
-void AppendGeneral(std::string& out, const TFSScnLayer& layer) {
+void AppendGeneral(std::string& out, const TSceneryArea& layer) {
   AppendText(out, "Title", layer.FTitle);
   AppendText(out, "Description", layer.FRemote);
   AppendRaw(out, "Clean_on_Exit", FlagText(layer.FActive));
@@ -53,7 +53,7 @@ void AppendGeneral(std::string& out, const TFSScnLayer& layer) {
 
 // Every area gets its folder, layer and flags, whatever their values: without the flags
 // the file could not be loaded again.
-void AppendArea(std::string& out, const TFSScnLayer& layer) {
+void AppendArea(std::string& out, const TSceneryArea& layer) {
   AppendText(out, "Title", layer.FTitle);
   if (layer.FLocal == "Scenery\\World") AppendRaw(out, "Texture_ID", "1");
   AppendText(out, "Local", layer.FLocal);
@@ -67,7 +67,7 @@ void AppendArea(std::string& out, const TFSScnLayer& layer) {
 
 }  // namespace
 
-std::vector<int> TFSLumara::NameOrder() const {
+std::vector<int> TSceneryLibrary::NameOrder() const {
   const int count = FSections.Count();
   // Each name upper-cased once: comparing those byte by byte gives the order CompareText
   // gives, without folding the case again in every comparison.
@@ -88,20 +88,20 @@ std::vector<int> TFSLumara::NameOrder() const {
   return order;
 }
 
-void TFSLumara::SortSections() {
+void TSceneryLibrary::SortSections() {
   const std::vector<int> order = NameOrder();
   std::vector<int> rank(order.size());
   for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = static_cast<int>(i);
   FSections.CustomSort([&rank](const TStringList&, int a, int b) { return rank[a] - rank[b]; });
 }
 
-std::string TFSLumara::BuildText() const {
+std::string TSceneryLibrary::BuildText() const {
   std::vector<int> order(FSections.Count());
   for (int i = 0; i < FSections.Count(); ++i) order[i] = i;
   return BuildText(order);
 }
 
-std::string TFSLumara::BuildText(const std::vector<int>& order) const {
+std::string TSceneryLibrary::BuildText(const std::vector<int>& order) const {
   std::string out;
   // About 130 bytes per area in the libraries the simulators ship.
   out.reserve(static_cast<size_t>(FSections.Count()) * 160);
@@ -112,7 +112,7 @@ std::string TFSLumara::BuildText(const std::vector<int>& order) const {
     out += '[';
     out += name;
     out += "]\r\n";
-    const TFSScnLayer* layer = Layer(i);
+    const TSceneryArea* layer = Layer(i);
     if (layer != nullptr && SameText(name, "General")) {
       AppendGeneral(out, *layer);
     } else if (layer != nullptr) {
@@ -123,7 +123,7 @@ std::string TFSLumara::BuildText(const std::vector<int>& order) const {
   return out;
 }
 
-void TFSLumara::SaveToFile(const std::string& file_name) {
+void TSceneryLibrary::SaveToFile(const std::string& file_name) {
   const std::string& target = file_name.empty() ? FCfgFileName : file_name;
   // The sections are written in name order ([General] first); the list itself keeps its
   // order, and is put in layer order afterwards.

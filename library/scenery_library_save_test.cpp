@@ -10,26 +10,26 @@
 
 namespace {
 
-std::vector<std::string> Names(const TFSLumara& doc) {
+std::vector<std::string> Names(const TSceneryLibrary& doc) {
   std::vector<std::string> names;
   names.reserve(doc.FSections.Count());
   for (int i = 0; i < doc.FSections.Count(); ++i) names.push_back(doc.FSections.Strings(i));
   return names;
 }
 
-void AddArea(TFSLumara& doc, const std::string& name, const std::string& title,
+void AddArea(TSceneryLibrary& doc, const std::string& name, const std::string& title,
              const std::string& local, int32_t layer, bool active = true, bool required = false,
              const std::string& remote = "", const std::string& exclude = "", int32_t group = -1) {
-  doc.FSections.Add(name,
-                    new TFSScnLayer(title, local, remote, layer, active, required, exclude, group));
+  doc.FSections.Add(
+      name, new TSceneryArea(title, local, remote, layer, active, required, exclude, group));
 }
 
-void AddGeneral(TFSLumara& doc, const std::string& name = "General") {
-  doc.FSections.Add(name, new TFSScnLayer("FS World", "General", "Data", -1, true, true, "", -1));
+void AddGeneral(TSceneryLibrary& doc, const std::string& name = "General") {
+  doc.FSections.Add(name, new TSceneryArea("FS World", "General", "Data", -1, true, true, "", -1));
 }
 
 TEST(SceneryText, KeysOfEveryKindOfEntry) {
-  TTestLumara doc;
+  TTestLibrary doc;
   AddGeneral(doc);
   AddArea(doc, "Area.001", "Default Terrain", "Scenery\\World", 1, true, true);
   AddArea(doc, "Area.002", "Cased", "scenery\\world", 2, false, false);
@@ -96,7 +96,7 @@ TEST(SceneryText, KeysOfEveryKindOfEntry) {
 }
 
 TEST(SceneryText, GeneralAloneAndNoSections) {
-  TTestLumara doc;
+  TTestLibrary doc;
   EXPECT_EQ(doc.BuildText(), "");
   AddGeneral(doc, "GENERAL");
   doc.Layer(0)->FActive = false;
@@ -116,13 +116,13 @@ TEST(SceneryText, ValuesTheReaderWouldAlterAreQuoted) {
       {"a\"b\"", "Title=a\"b\""},   {"", "Title="},
   };
   for (const Case& c : cases) {
-    TTestLumara doc;
+    TTestLibrary doc;
     AddGeneral(doc);
     AddArea(doc, "Area.001", c.title, "L", 1);
     std::string text = doc.BuildText();
     EXPECT_NE(text.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.title;
 
-    TTestLumara again;
+    TTestLibrary again;
     again.LoadFromText(text);
     ASSERT_EQ(again.FSections.Count(), 2);
     EXPECT_EQ(again.Layer(1)->FTitle, c.title);
@@ -132,7 +132,7 @@ TEST(SceneryText, ValuesTheReaderWouldAlterAreQuoted) {
 class ScenerySave : public testing::Test {
  protected:
   TTempWorkingFolder tmp_;
-  TTestLumara doc_;
+  TTestLibrary doc_;
 };
 
 TEST_F(ScenerySave, WritesInNameOrderWithoutCommentsMarkOrUnknownKeys) {
@@ -198,7 +198,7 @@ TEST_F(ScenerySave, SavedTextLoadsToTheSameRecords) {
   doc_.SaveToFile(tmp_.WinPath("copy.cfg"));
   // Back in layer order, whatever order the list had before.
   EXPECT_EQ(Names(doc_), (std::vector<std::string>{"General", "Area.002", "Area.001", "Area.003"}));
-  TTestLumara again;
+  TTestLibrary again;
   again.LoadFromFile(tmp_.WinPath("copy.cfg"));
   EXPECT_EQ(Rows(again), Rows(doc_));
   EXPECT_EQ(again.FMaxAreaNumber, 3);
@@ -241,7 +241,7 @@ TEST_F(ScenerySave, EqualNamesAreEachWrittenAsTheirOwnSection) {
   EXPECT_LT(cased, second);
   EXPECT_LT(second, first);
 
-  TTestLumara again;
+  TTestLibrary again;
   again.LoadFromFile(tmp_.WinPath("dup.cfg"));
   EXPECT_EQ(Rows(again), before);
   EXPECT_EQ(again.FLoadWarnings, lwDuplicateSections);

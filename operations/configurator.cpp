@@ -8,23 +8,23 @@
 #include "frame/message_sink.h"
 #include "platform/ansi_text.h"
 
-void TFsTessaro::Say(int message, const std::string& arg, const std::string& arg2) {
+void TConfigurator::Say(int message, const std::string& arg, const std::string& arg2) {
   if (FSink != nullptr) FSink->WriteMsg(kMsgText, FSink->FormatMsg(message, arg, arg2));
 }
 
-std::string TFsTessaro::AreaSectionName(int32_t area_number) {
+std::string TConfigurator::AreaSectionName(int32_t area_number) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(area_number));
   return std::string("Area.") + digits;
 }
 
-bool TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
+bool TConfigurator::ShiftLayerNumbers(int mode, int32_t layer) {
   if (mode != 0 && mode != 1) return false;
   // Closing a gap lowers only numbers above |layer|, which cannot pass the range.
   if (mode == 1 && !CanOpenGapAt(layer)) return false;
   for (int i = 0; i < FSections.Count(); ++i) {
     if (!IsArea(i)) continue;
-    TFSScnLayer* area = Layer(i);
+    TSceneryArea* area = Layer(i);
     if (mode == 0 && area->FLayer > layer) {
       --area->FLayer;
     } else if (mode == 1 && area->FLayer >= layer) {
@@ -34,14 +34,14 @@ bool TFsTessaro::ShiftLayerNumbers(int mode, int32_t layer) {
   return true;
 }
 
-bool TFsTessaro::CanOpenGapAt(int64_t layer) const {
+bool TConfigurator::CanOpenGapAt(int64_t layer) const {
   for (int i = 0; i < FSections.Count(); ++i) {
     if (IsArea(i) && Layer(i)->FLayer >= layer && Layer(i)->FLayer == INT32_MAX) return false;
   }
   return true;
 }
 
-void TFsTessaro::RemoveArea(int index) {
+void TConfigurator::RemoveArea(int index) {
   if (SameText(FSections.Strings(index), AreaSectionName(FMaxAreaNumber))) --FMaxAreaNumber;
   const int32_t layer = Layer(index)->FLayer;
   FSections.Delete(index);

@@ -10,10 +10,10 @@
 
 class TMessageSink;
 
-class TFsTessaro : public TFSLumara {
+class TConfigurator : public TSceneryLibrary {
  public:
   // An empty configurator; |sink| (may be null) hears its progress and messages.
-  explicit TFsTessaro(TMessageSink* sink) : FSink(sink) {}
+  explicit TConfigurator(TMessageSink* sink) : FSink(sink) {}
 
   static std::string AreaSectionName(int32_t area_number);
   // The area number a new area takes: the next one, or past 999 the lowest free one;

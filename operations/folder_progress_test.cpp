@@ -12,9 +12,9 @@ namespace {
 
 // Keeps both streams in one text, in the order they were written; an error line shows as
 // "!" and the line.
-class TOneStreamProgObj : public TCapturingProgObj {
+class TOneStreamFrame : public TCapturingFrame {
  public:
-  TOneStreamProgObj() {
+  TOneStreamFrame() {
     std::string table;
     for (int i = 0; i <= kMsgNotDeleted; ++i) table += "\"%s|%s\",";
     SetMessages(table);
@@ -23,7 +23,7 @@ class TOneStreamProgObj : public TCapturingProgObj {
 };
 
 TEST(FolderProgressTest, OnlyTheWritingThreadWritesAndLinesFollowTheDotsBeforeThem) {
-  TOneStreamProgObj prog;
+  TOneStreamFrame prog;
   TFolderProgress progress(&prog);
   // A full batch is written at once.
   progress.Dot(64);
@@ -53,7 +53,7 @@ TEST(FolderProgressTest, OnlyTheWritingThreadWritesAndLinesFollowTheDotsBeforeTh
 }
 
 TEST(FolderProgressTest, WhatIsStillCountedIsWrittenAtTheEnd) {
-  TOneStreamProgObj prog;
+  TOneStreamFrame prog;
   {
     TFolderProgress progress(&prog);
     std::thread helper([&] { progress.Dot(3); });

@@ -33,18 +33,18 @@ int32_t AreaNumberOf(const std::string& name) {
 
 }  // namespace
 
-void TFsTessaro::NumberLayersByPosition() {
+void TConfigurator::NumberLayersByPosition() {
   for (int i = 0; i < FSections.Count(); ++i) {
     if (IsArea(i)) Layer(i)->FLayer = i;
   }
 }
 
-std::string TFsTessaro::TitleFromPath(const std::string& text) {
+std::string TConfigurator::TitleFromPath(const std::string& text) {
   if (StartsText(kAddonScenery, text)) return text.substr(kAddonScenery.size());
   return text;
 }
 
-void TFsTessaro::SortLayers() {
+void TConfigurator::SortLayers() {
   NumberLayersByPosition();
   for (int i = 0; i < FSections.Count(); ++i) {
     if (IsArea(i)) FSections.SetString(i, AreaSectionName(Layer(i)->FLayer));
@@ -56,7 +56,7 @@ void TFsTessaro::SortLayers() {
 // Both moves take the nearest layer number that an area holds in the probed range, which is
 // what probing number after number with IndexOfLayer finds, in one pass over the list: a
 // layer number read from a file can be far away from its neighbours.
-bool TFsTessaro::MoveLayerDown(int32_t layer) {
+bool TConfigurator::MoveLayerDown(int32_t layer) {
   if (layer == -1) layer = FFoundLayer;
   const int a = IndexOfLayer(layer);
   if (a < 0 || layer <= 1) return false;
@@ -75,7 +75,7 @@ bool TFsTessaro::MoveLayerDown(int32_t layer) {
   return true;
 }
 
-bool TFsTessaro::MoveLayerUp(int32_t layer) {
+bool TConfigurator::MoveLayerUp(int32_t layer) {
   if (layer == -1) layer = FFoundLayer;
   const int a = IndexOfLayer(layer);
   if (a < 0) return false;
@@ -96,7 +96,7 @@ bool TFsTessaro::MoveLayerUp(int32_t layer) {
   return true;
 }
 
-int TFsTessaro::IndexOfFolder(const std::string& folded) const {
+int TConfigurator::IndexOfFolder(const std::string& folded) const {
   for (int i = 0; i < FSections.Count(); ++i) {
     if (!IsArea(i)) continue;
     const std::string& stored = Layer(i)->FLocal;
@@ -107,7 +107,7 @@ int TFsTessaro::IndexOfFolder(const std::string& folded) const {
   return -1;
 }
 
-int32_t TFsTessaro::FreeAreaNumber() const {
+int32_t TConfigurator::FreeAreaNumber() const {
   if (FMaxAreaNumber < kMaxAreaNumber) return FMaxAreaNumber + 1;
   std::vector<bool> taken(kMaxAreaNumber + 1);
   for (int i = 0; i < FSections.Count(); ++i) {
@@ -121,13 +121,14 @@ int32_t TFsTessaro::FreeAreaNumber() const {
   return -1;
 }
 
-int32_t TFsTessaro::InsertLayer(const std::string& path, const std::string& title, int32_t layer) {
+int32_t TConfigurator::InsertLayer(const std::string& path, const std::string& title,
+                                   int32_t layer) {
   TInsertion plan;
   return PlanInsertion(path, title, layer, &plan) ? Insert(plan, title) : -1;
 }
 
-bool TFsTessaro::PlanInsertion(const std::string& path, const std::string& title, int32_t layer,
-                               TInsertion* plan) {
+bool TConfigurator::PlanInsertion(const std::string& path, const std::string& title, int32_t layer,
+                                  TInsertion* plan) {
   // One folder has many spellings ("Harbour.", ".\Harbour"): the folded one is compared
   // and stored.
   plan->local = ExcludeTrailingDelimiter(RelativeToFolder(FSimFolder, FoldedPath(path)));
@@ -185,18 +186,18 @@ bool TFsTessaro::PlanInsertion(const std::string& path, const std::string& title
   return true;
 }
 
-int32_t TFsTessaro::Insert(const TInsertion& plan, const std::string& title) {
+int32_t TConfigurator::Insert(const TInsertion& plan, const std::string& title) {
   ShiftLayerNumbers(1, plan.number);
   const std::string area_title = SameText(title, plan.local) ? TitleFromPath(title) : title;
-  auto* area = new TFSScnLayer(area_title, plan.local, std::string(), plan.number, true, false,
-                               std::string(), -1);
+  auto* area = new TSceneryArea(area_title, plan.local, std::string(), plan.number, true, false,
+                                std::string(), -1);
   FSections.Insert(plan.position, AreaSectionName(plan.area_number), area);
   FMaxAreaNumber = std::max(FMaxAreaNumber, plan.area_number);
   FModified = true;
   return plan.number;
 }
 
-bool TFsTessaro::DeleteLayer(int32_t layer) {
+bool TConfigurator::DeleteLayer(int32_t layer) {
   if (layer == -1) layer = FFoundLayer;
   const int index = IndexOfLayer(layer);
   if (index < 1 || Layer(index)->FRequired) return false;
@@ -204,7 +205,7 @@ bool TFsTessaro::DeleteLayer(int32_t layer) {
   return true;
 }
 
-bool TFsTessaro::DeleteLayerByTitle(const std::string& title) {
+bool TConfigurator::DeleteLayerByTitle(const std::string& title) {
   FFoundLayer = -1;
   const int index = IndexOfTitle(title);
   if (index < 1 || Layer(index)->FRequired) return false;
@@ -212,10 +213,10 @@ bool TFsTessaro::DeleteLayerByTitle(const std::string& title) {
   return true;
 }
 
-void TFsTessaro::DeleteInactiveLayers() {
+void TConfigurator::DeleteInactiveLayers() {
   int index = 0;
   while (index < FSections.Count()) {
-    const TFSScnLayer* area = Layer(index);
+    const TSceneryArea* area = Layer(index);
     if (area == nullptr || area->FActive || area->FRequired) {
       ++index;
       continue;
@@ -226,7 +227,7 @@ void TFsTessaro::DeleteInactiveLayers() {
   ComputeMaxAreaNumber();
 }
 
-bool TFsTessaro::ToggleLayer(int32_t layer) {
+bool TConfigurator::ToggleLayer(int32_t layer) {
   if (layer == -1) layer = FFoundLayer;
   const int index = IndexOfLayer(layer);
   if (index < 0 || Layer(index)->FRequired) return false;
@@ -235,10 +236,10 @@ bool TFsTessaro::ToggleLayer(int32_t layer) {
   return true;
 }
 
-bool TFsTessaro::SetAddonSceneryActive(bool active) {
+bool TConfigurator::SetAddonSceneryActive(bool active) {
   bool matched = false;
   for (int i = 0; i < FSections.Count(); ++i) {
-    TFSScnLayer* area = Layer(i);
+    TSceneryArea* area = Layer(i);
     if (area == nullptr || area->FRequired || !StartsText(kAddonScenery, area->FLocal)) continue;
     area->FActive = active;
     FModified = true;
@@ -247,10 +248,10 @@ bool TFsTessaro::SetAddonSceneryActive(bool active) {
   return matched;
 }
 
-bool TFsTessaro::SetNamedSceneryActive(const std::string& text, bool active) {
+bool TConfigurator::SetNamedSceneryActive(const std::string& text, bool active) {
   bool matched = false;
   for (int i = 0; i < FSections.Count(); ++i) {
-    TFSScnLayer* area = Layer(i);
+    TSceneryArea* area = Layer(i);
     if (area == nullptr || area->FRequired || FindText(area->FLocal, text) == std::string::npos)
       continue;
     area->FActive = active;

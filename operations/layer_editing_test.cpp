@@ -24,18 +24,18 @@ constexpr int64_t kBatchBudgetMs = 15000;
 #endif
 
 // A configurator over a library built in memory: [General] and nothing else at first.
-class TTestTessaro : public TFsTessaro {
+class TBareConfigurator : public TConfigurator {
  public:
-  TTestTessaro() : TFsTessaro(nullptr) {
-    FSections.Add("General", new TFSScnLayer("Scenery", "General", "", -1, false, true, "", -1));
+  TBareConfigurator() : TConfigurator(nullptr) {
+    FSections.Add("General", new TSceneryArea("Scenery", "General", "", -1, false, true, "", -1));
   }
 
   // An area named Area.nnn for |area_number|, titled like its section so that a test can
   // see whether name and record still go together.
-  TFSScnLayer* Add(int32_t area_number, int32_t layer, const std::string& local, bool active = true,
-                   bool required = false) {
+  TSceneryArea* Add(int32_t area_number, int32_t layer, const std::string& local,
+                    bool active = true, bool required = false) {
     const std::string name = AreaSectionName(area_number);
-    auto* area = new TFSScnLayer(name, local, "", layer, active, required, "", -1);
+    auto* area = new TSceneryArea(name, local, "", layer, active, required, "", -1);
     FSections.Add(name, area);
     if (area_number > FMaxAreaNumber) FMaxAreaNumber = area_number;
     return area;
@@ -86,7 +86,7 @@ TEST(MoveLayer, SwapsWithTheNearestNeighbourInTheProbedRange) {
       {{1, 2, 3}, true, 7, "Area.001:1 Area.002:2 Area.003:3"},
   };
   for (const TMoveCase& c : cases) {
-    TTestTessaro lib;
+    TBareConfigurator lib;
     lib.AddLayers(c.layers);
     const std::string before = lib.Describe();
     if (c.up) {
@@ -101,7 +101,7 @@ TEST(MoveLayer, SwapsWithTheNearestNeighbourInTheProbedRange) {
 }
 
 TEST(MoveLayer, MinusOneMovesTheFoundLayerOnce) {
-  TTestTessaro lib;
+  TBareConfigurator lib;
   lib.AddLayers({3, 4, 5});
   ASSERT_EQ(lib.FindLayerByPath("Addon Scenery\\L5", false), 5);
   lib.MoveLayerDown(-1);
@@ -112,7 +112,7 @@ TEST(MoveLayer, MinusOneMovesTheFoundLayerOnce) {
 }
 
 TEST(MoveLayer, RequiredAreasMoveToo) {
-  TTestTessaro lib;
+  TBareConfigurator lib;
   lib.Add(1, 1, "Scenery\\Base", true, true);
   lib.Add(2, 2, "Addon Scenery\\A");
   lib.MoveLayerUp(1);
@@ -135,7 +135,7 @@ class InsertLayerTest : public ::testing::Test {
   }
 
   TTempFolder temp;
-  TTestTessaro lib;
+  TBareConfigurator lib;
 };
 
 TEST_F(InsertLayerTest, GivenLayerTakesThePlaceOfItsHolder) {
@@ -145,7 +145,7 @@ TEST_F(InsertLayerTest, GivenLayerTakesThePlaceOfItsHolder) {
             "Area.001:1 Area.002:2 Area.006:3(Paris) Area.003:4 Area.004:5 Area.005:6");
   EXPECT_EQ(lib.FMaxAreaNumber, 6);
   EXPECT_TRUE(lib.FModified);
-  const TFSScnLayer* area = lib.Layer(3);
+  const TSceneryArea* area = lib.Layer(3);
   EXPECT_EQ(area->FLocal, "Addon Scenery\\Paris");
   EXPECT_TRUE(area->FActive);
   EXPECT_FALSE(area->FRequired);
@@ -307,7 +307,7 @@ TEST_F(InsertLayerTest, ABatchUpToTheLimitIsFast) {
 class LayerLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override { lib.AddLayers({1, 2, 3, 4, 5}); }
-  TTestTessaro lib;
+  TBareConfigurator lib;
 };
 
 TEST_F(LayerLibraryTest, DeleteLayerClosesTheGap) {
@@ -427,7 +427,7 @@ TEST_F(LayerLibraryTest, SortLayersNumbersAndNamesByPosition) {
 }
 
 TEST(SetSceneryActive, MatchesFoldersBelowAddonSceneryOrContainingTheText) {
-  TTestTessaro lib;
+  TBareConfigurator lib;
   const char* locals[] = {
       "Addon Scenery\\Paris",        "addon scenery\\Rome", "Addon Scenery",
       "C:\\FS\\Addon Scenery\\Oslo", "Scenery\\World",      "Addon Scenery\\Required",

@@ -14,7 +14,7 @@ namespace {
 // What is wrong with |area| (its folder completed by |sim_folder| when relative), as the
 // end of its report line; empty when nothing is. |unknown| when its folder could not be
 // looked at.
-std::string AreaProblem(const TFSScnLayer& area, const std::string& sim_folder, bool repair,
+std::string AreaProblem(const TSceneryArea& area, const std::string& sim_folder, bool repair,
                         TMessageSink& sink, bool* unknown) {
   *unknown = false;
   if (area.FLayer < 1) return " - negative layer!";
@@ -35,7 +35,7 @@ std::string AreaProblem(const TFSScnLayer& area, const std::string& sim_folder, 
 
 }  // namespace
 
-void TFsTessaro::CheckSceneryCfg(bool repair) {
+void TConfigurator::CheckSceneryCfg(bool repair) {
   if (FLoadWarnings != 0) FSink->WriteMsg(kMsgLoadWarnings);
 
   bool dots_pending = true;
@@ -47,7 +47,7 @@ void TFsTessaro::CheckSceneryCfg(bool repair) {
       ++index;
       continue;
     }
-    const TFSScnLayer* area = Layer(index);
+    const TSceneryArea* area = Layer(index);
     bool unknown = false;
     const std::string note = AreaProblem(*area, FSimFolder, repair, *FSink, &unknown);
     if (note.empty()) {

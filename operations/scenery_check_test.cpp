@@ -15,10 +15,10 @@ namespace {
 using fsl_test::MakeFolder;
 using fsl_test::TTempFolder;
 
-class TTestTessaro : public TFsTessaro {
+class TBareConfigurator : public TConfigurator {
  public:
-  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(prog) {
-    FSections.Add("General", new TFSScnLayer("Scenery", "General", "", -1, false, true, "", -1));
+  explicit TBareConfigurator(TMessageSink* prog) : TConfigurator(prog) {
+    FSections.Add("General", new TSceneryArea("Scenery", "General", "", -1, false, true, "", -1));
   }
 };
 
@@ -50,8 +50,8 @@ class SceneryCheckTest : public ::testing::Test {
     const std::string local = "Addon Scenery\\" + folder_name;
     if (folder != fdMissing) MakeFolder(temp.Path() + local);
     if (folder == fdScenery) MakeFolder(temp.Path() + local + "\\scenery");
-    lib.FSections.Add(TFsTessaro::AreaSectionName(area_number),
-                      new TFSScnLayer("", local, "", layer, true, required, "", -1));
+    lib.FSections.Add(TConfigurator::AreaSectionName(area_number),
+                      new TSceneryArea("", local, "", layer, true, required, "", -1));
     if (area_number > lib.FMaxAreaNumber) lib.FMaxAreaNumber = area_number;
   }
 
@@ -65,8 +65,8 @@ class SceneryCheckTest : public ::testing::Test {
   }
 
   TTempFolder temp;
-  TCapturingProgObj prog;
-  TTestTessaro lib{&prog};
+  TCapturingFrame prog;
+  TBareConfigurator lib{&prog};
 };
 
 TEST_F(SceneryCheckTest, SoundLibraryGivesOneLineOfDots) {
@@ -75,7 +75,7 @@ TEST_F(SceneryCheckTest, SoundLibraryGivesOneLineOfDots) {
   MakeFolder(temp.Path() + "Elsewhere");
   MakeFolder(temp.Path() + "Elsewhere\\scenery");
   lib.FSections.Add("Area.002",
-                    new TFSScnLayer("", temp.Path() + "Elsewhere", "", 2, true, false, "", -1));
+                    new TSceneryArea("", temp.Path() + "Elsewhere", "", 2, true, false, "", -1));
   lib.CheckSceneryCfg(true);
   EXPECT_EQ(prog.Take(), "...\n");
   EXPECT_FALSE(lib.FModified);
@@ -129,7 +129,7 @@ TEST_F(SceneryCheckTest, RepairRemovesFailingAreasButKeepsRequiredOnes) {
 TEST_F(SceneryCheckTest, AFolderOfUnknownStateIsReportedAndKept) {
   Add(1, 1, "A", fdScenery);
   lib.FSections.Add("Area.002",
-                    new TFSScnLayer("", "\\\\server\\share", "", 2, true, false, "", -1));
+                    new TSceneryArea("", "\\\\server\\share", "", 2, true, false, "", -1));
   Add(3, 3, "C", fdMissing);
   Add(4, 4, "D", fdScenery);
   lib.FMaxAreaNumber = 4;

@@ -63,8 +63,8 @@ void ThrowIfNotHandled(const TFolderProgress& progress, TMessageSink& sink) {
 
 }  // namespace
 
-bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& destination,
-                                  int mode) {
+bool TConfigurator::CopySceneryFiles(const std::string& source, const std::string& destination,
+                                     int mode) {
   // An empty folder argument would be the root of the current drive. Overlapping trees
   // are refused too: mode 3 would delete the source before copying it, and a destination
   // inside the source would be walked into while it fills.
@@ -116,11 +116,11 @@ bool TFsTessaro::CopySceneryFiles(const std::string& source, const std::string& 
   return true;
 }
 
-bool TFsTessaro::RemoveSceneryFiles(int32_t layer) {
+bool TConfigurator::RemoveSceneryFiles(int32_t layer) {
   if (layer == -1) layer = FFoundLayer;
   const int index = IndexOfLayer(layer);
   if (index < 0) return false;
-  const TFSScnLayer* area = Layer(index);
+  const TSceneryArea* area = Layer(index);
   if (area->FRequired) {
     Say(kMsgAreaRequired, area->FTitle);
     return false;
@@ -163,7 +163,7 @@ bool TFsTessaro::RemoveSceneryFiles(int32_t layer) {
   return true;
 }
 
-std::string TFsTessaro::BackupFileName(const std::string& title) const {
+std::string TConfigurator::BackupFileName(const std::string& title) const {
   std::string name = FCfgFileName.substr(0, windows_path::LastNameStart(FCfgFileName));
   name += "scenery_CFG_Before_";
   // Anything a file name cannot hold becomes "_", so the backup stays beside scenery.cfg.
@@ -176,14 +176,14 @@ std::string TFsTessaro::BackupFileName(const std::string& title) const {
   return name;
 }
 
-bool TFsTessaro::BackupHasItsArea(const std::string& backup) const {
+bool TConfigurator::BackupHasItsArea(const std::string& backup) const {
   // Titles that differ only where a file name cannot hold them share one backup.
   for (int i = 0; i < FSections.Count(); ++i)
     if (IsArea(i) && SameText(BackupFileName(Layer(i)->FTitle), backup)) return true;
   return false;
 }
 
-bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& title) {
+bool TConfigurator::InsertSceneryLayer(const std::string& path, const std::string& title) {
   const std::string backup = BackupFileName(title);
   const std::string cannot_create = "Cannot create file " + QuotedFileName(backup) + ". ";
   // An existing backup of the same title means that scenery is already installed: a
@@ -223,7 +223,7 @@ bool TFsTessaro::InsertSceneryLayer(const std::string& path, const std::string& 
   return true;
 }
 
-bool TFsTessaro::RemoveSceneryLayer(const std::string& title) {
+bool TConfigurator::RemoveSceneryLayer(const std::string& title) {
   const int index = IndexOfTitle(title);
   if (index >= 1 && Layer(index)->FRequired) {
     FFoundLayer = -1;
@@ -258,13 +258,13 @@ bool TFsTessaro::RemoveSceneryLayer(const std::string& title) {
   return false;
 }
 
-void TFsTessaro::SaveToFile(const std::string& file_name) {
+void TConfigurator::SaveToFile(const std::string& file_name) {
   if (!file_name.empty() && !SameText(file_name, FCfgFileName)) {
-    TFSLumara::SaveToFile(file_name);
+    TSceneryLibrary::SaveToFile(file_name);
     return;
   }
   try {
-    TFSLumara::SaveToFile(file_name);
+    TSceneryLibrary::SaveToFile(file_name);
   } catch (...) {
     // The insertions are lost with the save; their backups would block their titles. The
     // removals are lost too: their backups stay the restore points of their areas.
@@ -276,7 +276,7 @@ void TFsTessaro::SaveToFile(const std::string& file_name) {
   DeleteDoomedBackups();
 }
 
-void TFsTessaro::DeleteDoomedBackups() {
+void TConfigurator::DeleteDoomedBackups() {
   for (const TDoomedBackup& doomed : FDoomedBackups) {
     // A later command of the batch may have brought its area back ("-ca").
     if (BackupHasItsArea(doomed.name)) continue;
@@ -293,7 +293,7 @@ void TFsTessaro::DeleteDoomedBackups() {
   FDoomedBackups.clear();
 }
 
-void TFsTessaro::DiscardUnsavedBackups() {
+void TConfigurator::DiscardUnsavedBackups() {
   for (const std::string& backup : FUnsavedBackups) platform::DeleteFile(backup);
   FUnsavedBackups.clear();
 }

@@ -14,7 +14,7 @@
 #include "frame/exceptions.h"
 #include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
-#include "library/scenery_layer.h"
+#include "library/scenery_area.h"
 #include "library/testing/test_library.h"
 #include "operations/configurator.h"
 #include "operations/folder_copy.h"
@@ -30,9 +30,9 @@ using fsl_test::MakeFolder;
 using fsl_test::TTempFolder;
 using fsl_test::WriteFile;
 
-class TTestTessaro : public TFsTessaro {
+class TBareConfigurator : public TConfigurator {
  public:
-  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(prog) {}
+  explicit TBareConfigurator(TMessageSink* prog) : TConfigurator(prog) {}
 };
 
 class SceneryFoldersPosixTest : public testing::Test {
@@ -44,7 +44,7 @@ class SceneryFoldersPosixTest : public testing::Test {
     MakeFolder(root + "ProgramData");
     lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
     WriteFile(lib.FCfgFileName, "[General]\r\n");
-    lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
+    lib.FSections.Add("General", new TSceneryArea("FS", "General", "", -1, false, true, "", -1));
     // Each entry shows its number and its arguments: "<91:path:>".
     std::string table;
     for (int i = 0; i < kMessageCount; ++i) table += "\"<" + std::to_string(i) + ":%s:%s>\",";
@@ -52,7 +52,7 @@ class SceneryFoldersPosixTest : public testing::Test {
   }
   void AddArea(int32_t layer, const std::string& local) {
     lib.FSections.Add("Area.00" + std::to_string(layer),
-                      new TFSScnLayer("Area", local, "", layer, true, false, "", -1));
+                      new TSceneryArea("Area", local, "", layer, true, false, "", -1));
   }
   fs::path Host(const std::string& relative) const { return tmp.HostPath(relative); }
   // What the error that ended the copy says; empty when it ended without one.
@@ -68,8 +68,8 @@ class SceneryFoldersPosixTest : public testing::Test {
   TTempFolder tmp;
   const std::string root = tmp.Path();
   const std::string addon = root + "FSX\\Addon Scenery\\";
-  TCapturingProgObj prog;
-  TTestTessaro lib{&prog};
+  TCapturingFrame prog;
+  TBareConfigurator lib{&prog};
 };
 
 TEST_F(SceneryFoldersPosixTest, RemoveKeepsAReadOnlyFileAndTheFoldersAboveIt) {

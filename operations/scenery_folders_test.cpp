@@ -9,7 +9,7 @@
 #include "frame/exceptions.h"
 #include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
-#include "library/scenery_layer.h"
+#include "library/scenery_area.h"
 #include "library/testing/test_library.h"
 #include "operations/configurator.h"
 #include "operations/folder_copy.h"
@@ -28,9 +28,9 @@ using fsl_test::MakeFolder;
 using fsl_test::TTempFolder;
 using fsl_test::WriteFile;
 
-class TTestTessaro : public TFsTessaro {
+class TBareConfigurator : public TConfigurator {
  public:
-  explicit TTestTessaro(TMessageSink* prog) : TFsTessaro(prog) {}
+  explicit TBareConfigurator(TMessageSink* prog) : TConfigurator(prog) {}
 };
 
 const char kCfgOnDisk[] = "[General]\r\nTitle=FS\r\nClean_on_Exit=TRUE\r\n";
@@ -59,14 +59,14 @@ class SceneryFoldersTest : public testing::Test {
     lib.FSimFolder = sim;
     lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
     WriteFile(lib.FCfgFileName, kCfgOnDisk);
-    lib.FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, false, true, "", -1));
+    lib.FSections.Add("General", new TSceneryArea("FS", "General", "", -1, false, true, "", -1));
     prog.SetMessages(NumberedMessages());
   }
 
   void AddArea(int32_t layer, const std::string& local, bool required = false,
                const std::string& title = "Area") {
-    lib.FSections.Add(TFsTessaro::AreaSectionName(layer),
-                      new TFSScnLayer(title, local, "", layer, true, required, "", -1));
+    lib.FSections.Add(TConfigurator::AreaSectionName(layer),
+                      new TSceneryArea(title, local, "", layer, true, required, "", -1));
     lib.FMaxAreaNumber = std::max(lib.FMaxAreaNumber, layer);
   }
 
@@ -97,8 +97,8 @@ class SceneryFoldersTest : public testing::Test {
   TTempFolder tmp;
   const std::string root = tmp.Path();
   const std::string sim = root + "FSX\\";
-  TCapturingProgObj prog;
-  TTestTessaro lib{&prog};
+  TCapturingFrame prog;
+  TBareConfigurator lib{&prog};
 };
 
 // --- "-c" -------------------------------------------------------------------------------

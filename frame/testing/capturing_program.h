@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/program_object.h"
+#include "frame/program_frame.h"
 
 template <class Program>
 class TCapturing : public Program {
@@ -29,10 +29,10 @@ class TCapturing : public Program {
 };
 
 // A frame program object that runs nothing.
-class TIdleProgObj : public TOrvikFSProgObj {
+class TIdleFrame : public TProgramFrame {
  public:
-  TIdleProgObj() : TOrvikFSProgObj("fslumara") {}
+  TIdleFrame() : TProgramFrame("fslumara") {}
   void Execute() override {}
 };
 
-using TCapturingProgObj = TCapturing<TIdleProgObj>;
+using TCapturingFrame = TCapturing<TIdleFrame>;

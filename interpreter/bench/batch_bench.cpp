@@ -16,23 +16,23 @@ namespace {
 
 constexpr int kLines = 1000;
 
-class TQuietProg : public TFSLumaraProg {
+class TQuietProg : public TApplication {
  public:
-  TQuietProg() : TFSLumaraProg("fslumara", 1, argv_) {}
+  TQuietProg() : TApplication("fslumara", 1, argv_) {}
   void WriteText(const std::string&) override {}
   void WriteLine(const std::string&) override {}
   void WriteEmptyLine() override {}
-  using TFSLumaraProg::State;
+  using TApplication::State;
 
  private:
   static inline char name_[] = "fslumara";
   static inline char* argv_[] = {name_, nullptr};
 };
 
-class TBenchConfigurator : public TFsTessaro {
+class TBenchConfigurator : public TConfigurator {
  public:
-  explicit TBenchConfigurator(TMessageSink* prog) : TFsTessaro(prog) {
-    FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
+  explicit TBenchConfigurator(TMessageSink* prog) : TConfigurator(prog) {
+    FSections.Add("General", new TSceneryArea("FS", "General", "", -1, true, true, "", -1));
   }
 };
 

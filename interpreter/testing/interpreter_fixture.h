@@ -34,14 +34,14 @@ inline std::string Indexed(int message, const std::string& arg = std::string()) 
   return " <" + std::to_string(message) + ":" + arg + ">\n";
 }
 
-class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
+class TCapturingApplication : public TCapturing<TApplication> {
  public:
-  explicit TCapturingLumaraProg(TFSLumaraProg::TRegistryOpener open_registry = nullptr)
-      : TCapturing<TFSLumaraProg>("fslumara", 1, argv_, std::move(open_registry)) {
+  explicit TCapturingApplication(TApplication::TRegistryOpener open_registry = nullptr)
+      : TCapturing<TApplication>("fslumara", 1, argv_, std::move(open_registry)) {
     SetMessages(IndexedMessageTable());
   }
-  using TFSLumaraProg::FBaseDir;
-  using TFSLumaraProg::State;
+  using TApplication::FBaseDir;
+  using TApplication::State;
 
  private:
   static inline char program_name_[] = "fslumara";
@@ -49,15 +49,15 @@ class TCapturingLumaraProg : public TCapturing<TFSLumaraProg> {
 };
 
 // A configurator without a located library: the test fills FSections and FSimFolder.
-class TTestConfigurator : public TFsTessaro {
+class TTestConfigurator : public TConfigurator {
  public:
-  explicit TTestConfigurator(TMessageSink* prog) : TFsTessaro(prog) {
-    FSections.Add("General", new TFSScnLayer("FS", "General", "", -1, true, true, "", -1));
+  explicit TTestConfigurator(TMessageSink* prog) : TConfigurator(prog) {
+    FSections.Add("General", new TSceneryArea("FS", "General", "", -1, true, true, "", -1));
   }
   // Appends an area; layer numbers and folders as given.
   void AddArea(const std::string& name, const std::string& title, const std::string& local,
                int layer, bool active = true, bool required = false) {
-    FSections.Add(name, new TFSScnLayer(title, local, "", layer, active, required, "", -1));
+    FSections.Add(name, new TSceneryArea(title, local, "", layer, active, required, "", -1));
     ComputeMaxAreaNumber();
   }
 };
@@ -112,7 +112,7 @@ class InterpreterTest : public ::testing::Test {
   }
 
   TTempWorkingFolder folder_;  // first: the program object may write into it
-  TCapturingLumaraProg prog_;
+  TCapturingApplication prog_;
   TTestConfigurator* cfg_ = nullptr;
   TCommand command_;  // the last command checked
   std::string here_;  // the current folder as the program sees it, ending with "\"

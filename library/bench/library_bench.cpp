@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "library/comfort_ini_file.h"
+#include "library/ini_reader.h"
 #include "library/scenery_library.h"
 #include "platform/testing/temp_folder.h"
 
 namespace {
 
-class TBenchLumara : public TFSLumara {};
+class TBenchLibrary : public TSceneryLibrary {};
 
 // A library as the simulators write it, with the layers in reverse order of the areas so
 // that loading has to sort.
@@ -39,7 +39,7 @@ void WriteText(const std::string& path, const std::string& text) {
 void BM_LoadFromText(benchmark::State& state) {
   const std::string text = LibraryText(kAreas);
   for (auto _ : state) {
-    TBenchLumara doc;
+    TBenchLibrary doc;
     doc.LoadFromText(text);
     benchmark::DoNotOptimize(doc.FSections.Count());
   }
@@ -50,7 +50,7 @@ void BM_LoadFromText(benchmark::State& state) {
 void BM_ReadText(benchmark::State& state) {
   const std::string text = LibraryText(kAreas);
   for (auto _ : state) {
-    TComfortINIValues ini(text, true);
+    TIniValues ini(text, true);
     benchmark::DoNotOptimize(ini.SectionCount());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
@@ -61,14 +61,14 @@ void BM_LoadFromFile(benchmark::State& state) {
   const std::string path = tmp.WinPath("scenery.cfg");
   WriteText(path, LibraryText(kAreas));
   for (auto _ : state) {
-    TBenchLumara doc;
+    TBenchLibrary doc;
     doc.LoadFromFile(path);
     benchmark::DoNotOptimize(doc.FSections.Count());
   }
 }
 
 void BM_SortSectionsAndAreas(benchmark::State& state) {
-  TBenchLumara doc;
+  TBenchLibrary doc;
   doc.LoadFromText(LibraryText(kAreas));
   for (auto _ : state) {
     doc.SortSections();
@@ -77,7 +77,7 @@ void BM_SortSectionsAndAreas(benchmark::State& state) {
 }
 
 void BM_BuildText(benchmark::State& state) {
-  TBenchLumara doc;
+  TBenchLibrary doc;
   doc.LoadFromText(LibraryText(kAreas));
   doc.SortSections();
   for (auto _ : state) benchmark::DoNotOptimize(doc.BuildText());
@@ -85,7 +85,7 @@ void BM_BuildText(benchmark::State& state) {
 
 void BM_SaveToFile(benchmark::State& state) {
   TTempWorkingFolder tmp;
-  TBenchLumara doc;
+  TBenchLibrary doc;
   doc.LoadFromText(LibraryText(kAreas));
   const std::string path = tmp.WinPath("scenery.cfg");
   for (auto _ : state) doc.SaveToFile(path);
@@ -96,7 +96,7 @@ void BM_LoadAndSave(benchmark::State& state) {
   const std::string path = tmp.WinPath("scenery.cfg");
   WriteText(path, LibraryText(kAreas));
   for (auto _ : state) {
-    TBenchLumara doc;
+    TBenchLibrary doc;
     doc.LoadFromFile(path);
     doc.SaveToFile(path);
   }
@@ -106,7 +106,7 @@ void BM_LoadAndSave(benchmark::State& state) {
 void BM_LoadAndBuildText(benchmark::State& state) {
   const std::string text = LibraryText(kAreas);
   for (auto _ : state) {
-    TBenchLumara doc;
+    TBenchLibrary doc;
     doc.LoadFromText(text);
     doc.SortSections();
     benchmark::DoNotOptimize(doc.BuildText());

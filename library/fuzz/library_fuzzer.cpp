@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "frame/exceptions.h"
-#include "library/comfort_ini_file.h"
+#include "library/ini_reader.h"
 #include "library/scenery_library.h"
 
 namespace {
 
-class TFuzzLumara : public TFSLumara {};
+class TFuzzLibrary : public TSceneryLibrary {};
 
 using Row = std::tuple<std::string, std::string, std::string, std::string, std::string, int32_t,
                        int32_t, bool, bool>;
 
 // The records without their order: areas of equal layer may come back in another order.
-std::vector<Row> SortedRows(const TFSLumara& doc) {
+std::vector<Row> SortedRows(const TSceneryLibrary& doc) {
   std::vector<Row> rows;
   for (int i = 0; i < doc.FSections.Count(); ++i) {
-    const TFSScnLayer* l = doc.Layer(i);
+    const TSceneryArea* l = doc.Layer(i);
     rows.emplace_back(doc.FSections.Strings(i), l->FTitle, l->FLocal, l->FRemote, l->FExclude,
                       l->FLayer, l->FGroupNum, l->FActive, l->FRequired);
   }
@@ -38,7 +38,7 @@ std::vector<Row> SortedRows(const TFSLumara& doc) {
 }
 
 void ExerciseReader(const std::string& text) {
-  TComfortINIFile ini(std::string(), true);
+  TIniReader ini(std::string(), true);
   ini.LoadFromText(text);
   ini.HasDuplicateSections();
   for (int s = 0; s < ini.SectionCount(); ++s) {
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   ExerciseReader(text);
 
-  TFuzzLumara doc;
+  TFuzzLibrary doc;
   try {
     doc.LoadFromText(text);
   } catch (const Exception&) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc.SortAreas();
   if (SortedRows(doc) != rows) Fail("the save changed the records", saved);
 
-  TFuzzLumara again;
+  TFuzzLibrary again;
   try {
     again.LoadFromText(saved);
   } catch (const Exception& e) {

@@ -12,7 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/testing/temp_folder.h"
 
-class TTestLumara : public TFSLumara {};
+class TTestLibrary : public TSceneryLibrary {};
 
 // The lines, each ended by CR LF.
 inline std::string CfgText(const std::vector<std::string>& lines) {
@@ -25,10 +25,10 @@ inline std::string CfgText(const std::vector<std::string>& lines) {
 using TLayerRow = std::tuple<std::string, std::string, std::string, std::string, std::string,
                              int32_t, int32_t, bool, bool>;
 
-inline std::vector<TLayerRow> Rows(const TFSLumara& doc) {
+inline std::vector<TLayerRow> Rows(const TSceneryLibrary& doc) {
   std::vector<TLayerRow> rows;
   for (int i = 0; i < doc.FSections.Count(); ++i) {
-    const TFSScnLayer* l = doc.Layer(i);
+    const TSceneryArea* l = doc.Layer(i);
     if (l == nullptr) {
       rows.emplace_back(doc.FSections.Strings(i), "<no record>", "", "", "", 0, 0, false, false);
     } else {

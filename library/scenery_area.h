@@ -6,10 +6,10 @@
 
 #include "frame/object.h"
 
-class TFSScnLayer : public TObject {
+class TSceneryArea : public TObject {
  public:
-  TFSScnLayer(std::string title, std::string local, std::string remote, int32_t layer, bool active,
-              bool required, std::string exclude, int32_t group_num)
+  TSceneryArea(std::string title, std::string local, std::string remote, int32_t layer, bool active,
+               bool required, std::string exclude, int32_t group_num)
       : FTitle(std::move(title)),
         FLocal(std::move(local)),
         FRemote(std::move(remote)),

@@ -1,4 +1,4 @@
-#include "frame/program_object.h"
+#include "frame/program_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,18 @@ std::string SmallTable() {
   return t + "\"%s\"";
 }
 
-class TTestProg : public TCapturingProgObj {
+class TTestProg : public TCapturingFrame {
  public:
-  using TOrvikFSProgObj::FBaseDir;
-  using TOrvikFSProgObj::FBaseName;
-  using TOrvikFSProgObj::FCopyright;
-  using TOrvikFSProgObj::FDetailedExitCodes;
-  using TOrvikFSProgObj::FIndentChar;
-  using TOrvikFSProgObj::FIniPath;
-  using TOrvikFSProgObj::FProgName;
-  using TOrvikFSProgObj::FProgVersion;
-  using TOrvikFSProgObj::FUseLastRun;
-  using TOrvikFSProgObj::WriteBanner;
+  using TProgramFrame::FBaseDir;
+  using TProgramFrame::FBaseName;
+  using TProgramFrame::FCopyright;
+  using TProgramFrame::FDetailedExitCodes;
+  using TProgramFrame::FIndentChar;
+  using TProgramFrame::FIniPath;
+  using TProgramFrame::FProgName;
+  using TProgramFrame::FProgVersion;
+  using TProgramFrame::FUseLastRun;
+  using TProgramFrame::WriteBanner;
   void Execute() override {
     ++executed;
     if (fail) throw EConvertError("'yes' is not a valid boolean value");
@@ -66,7 +66,7 @@ TEST(ProgramObjectTest, ConstructionTakesTheWorkingFolder) {
 }
 
 TEST(ProgramObjectTest, FormatMsgByIndex) {
-  TCapturingProgObj prog;
+  TCapturingFrame prog;
   prog.SetMessages(SmallTable());
   struct Case {
     int index;
@@ -96,7 +96,7 @@ TEST(ProgramObjectTest, FormatMsgByIndex) {
 }
 
 TEST(ProgramObjectTest, WriteMsgAndWriteMsgPart) {
-  TCapturingProgObj prog;
+  TCapturingFrame prog;
   prog.SetMessages(SmallTable());
   prog.WriteMsg(0);
   EXPECT_EQ(prog.Take(), " \n");
@@ -122,10 +122,10 @@ TEST(ProgramObjectTest, WriteMsgAndWriteMsgPart) {
 TEST(ProgramObjectTest, ConsoleOutputGoesToStandardOutput) {
   TTestProg prog;
   testing::internal::CaptureStdout();
-  prog.TOrvikFSProgObj::WriteText("a");
-  prog.TOrvikFSProgObj::WriteLine("b");
-  prog.TOrvikFSProgObj::WriteEmptyLine();
-  prog.TOrvikFSProgObj::WriteText("c");
+  prog.TProgramFrame::WriteText("a");
+  prog.TProgramFrame::WriteLine("b");
+  prog.TProgramFrame::WriteEmptyLine();
+  prog.TProgramFrame::WriteText("c");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "a" + Line("b") + Line("") + "c");
 }
 

@@ -1,9 +1,9 @@
 // A tolerant reader of INI-style text: encoding marks, four comment styles, quoted values,
 // text before the first header and repeated sections and keys. It only reads.
 //
-// Two readers share one parser. The library (TFSLumara::LoadFromFile and LoadFromText)
-// loads through TComfortINIValues, which keeps only what the load looks up; the file's
-// bytes come from TComfortINIFile::ReadWholeText. TComfortINIFile itself, with key lists,
+// Two readers share one parser. The library (TSceneryLibrary::LoadFromFile and LoadFromText)
+// loads through TIniValues, which keeps only what the load looks up; the file's
+// bytes come from TIniReader::ReadWholeText. TIniReader itself, with key lists,
 // comments, is the reader's full interface and loads no library.
 #pragma once
 
@@ -13,14 +13,14 @@
 
 #include "frame/string_list.h"
 
-class TComfortINIFile {
+class TIniReader {
  public:
   // Loads |file_name| when it exists; a missing file gives no sections. A file that exists
   // but cannot be read throws EFOpenError. An empty name loads nothing (for LoadFromText).
-  TComfortINIFile(const std::string& file_name, bool convert_utf8);
-  ~TComfortINIFile();
-  TComfortINIFile(const TComfortINIFile&) = delete;
-  TComfortINIFile& operator=(const TComfortINIFile&) = delete;
+  TIniReader(const std::string& file_name, bool convert_utf8);
+  ~TIniReader();
+  TIniReader(const TIniReader&) = delete;
+  TIniReader& operator=(const TIniReader&) = delete;
 
   bool FileAvailable(const std::string& file_name);
   void Clear();
@@ -61,15 +61,15 @@ class TComfortINIFile {
 
 // The same reading of a text for a caller that only looks values up: sections and key
 // values as views, without key lists or comments. |text| must outlive it.
-class TComfortINIValues {
+class TIniValues {
  public:
-  TComfortINIValues(const std::string& text, bool convert_utf8);
-  TComfortINIValues(const TComfortINIValues&) = delete;
-  TComfortINIValues& operator=(const TComfortINIValues&) = delete;
+  TIniValues(const std::string& text, bool convert_utf8);
+  TIniValues(const TIniValues&) = delete;
+  TIniValues& operator=(const TIniValues&) = delete;
 
   int SectionCount() const { return static_cast<int>(FSections.size()); }
   std::string_view SectionName(int index) const { return FSections[index].name; }
-  // As TComfortINIFile::ReadValues.
+  // As TIniReader::ReadValues.
   void ReadValues(int section, const std::string_view* keys, int count,
                   std::string_view* values) const;
   bool HasDuplicateSections() const;

@@ -13,19 +13,19 @@
 #include "frame/object.h"
 #include "frame/string_list.h"
 
-class TOrvikFSINIFile;
+class TSettingsFile;
 
-class TOrvikFSProgObj : public TObject, public TMessageSink {
+class TProgramFrame : public TObject, public TMessageSink {
  public:
-  explicit TOrvikFSProgObj(const std::string& base_name);
-  ~TOrvikFSProgObj() override = default;
+  explicit TProgramFrame(const std::string& base_name);
+  ~TProgramFrame() override = default;
 
   // The whole run cycle: banner, settings, the application's check, parameters, main step,
   // settings write-back.
   virtual void Run();
   virtual void Execute() = 0;
-  virtual void ReadSettings(TOrvikFSINIFile& settings);
-  virtual void WriteSettings(TOrvikFSINIFile& settings);
+  virtual void ReadSettings(TSettingsFile& settings);
+  virtual void WriteSettings(TSettingsFile& settings);
   // A request for the usage or the version only, answered at once after the banner, before
   // the settings and the check: true when the command line was one.
   virtual bool AnswerInfoRequest();

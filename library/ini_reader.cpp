@@ -1,4 +1,4 @@
-#include "library/comfort_ini_file.h"
+#include "library/ini_reader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -272,38 +272,38 @@ bool HasDuplicateNames(std::vector<std::string_view>& names) {
 
 }  // namespace
 
-TComfortINIFile::TComfortINIFile(const std::string& file_name, bool convert_utf8)
+TIniReader::TIniReader(const std::string& file_name, bool convert_utf8)
     : FFileName(file_name), FConvertUtf8(convert_utf8) {
   // An empty name is the in-memory use (LoadFromText); it names no file.
   if (!FFileName.empty() && FileAvailable(FFileName)) Load();
 }
 
-TComfortINIFile::~TComfortINIFile() { Clear(); }
+TIniReader::~TIniReader() { Clear(); }
 
-bool TComfortINIFile::FileAvailable(const std::string& file_name) {
+bool TIniReader::FileAvailable(const std::string& file_name) {
   return platform::FileExists(file_name);
 }
 
-void TComfortINIFile::Clear() {
+void TIniReader::Clear() {
   for (int i = 0; i < FSections.Count(); ++i) delete FSections.ObjectAs<TStringList>(i);
   FSections.Clear();
 }
 
-void TComfortINIFile::ClearComments() {
+void TIniReader::ClearComments() {
   for (int s = 0; s < FSections.Count(); ++s) {
     TStringList& keys = KeyList(s);
     for (int i = 0; i < keys.Count(); ++i) keys.SetObject(i, nullptr);
   }
 }
 
-void TComfortINIFile::ClearSection(int index) {
+void TIniReader::ClearSection(int index) {
   if (index < 0 || index >= FSections.Count()) return;
   KeyList(index).Clear();
 }
 
-void TComfortINIFile::Load() { LoadFromText(ReadWholeText(FFileName)); }
+void TIniReader::Load() { LoadFromText(ReadWholeText(FFileName)); }
 
-std::string TComfortINIFile::ReadWholeText(const std::string& file_name) {
+std::string TIniReader::ReadWholeText(const std::string& file_name) {
   std::string text;
   std::string error;
   if (!platform::ReadWholeFile(file_name, &text, &error)) {
@@ -312,13 +312,13 @@ std::string TComfortINIFile::ReadWholeText(const std::string& file_name) {
   return text;
 }
 
-void TComfortINIFile::LoadFromText(const std::string& text) {
+void TIniReader::LoadFromText(const std::string& text) {
   Clear();
   std::string converted;
   const std::string_view all = PrepareText(text, FConvertUtf8, &FMark, &FUtf8, &converted);
 
   struct TSink {
-    TComfortINIFile& ini;
+    TIniReader& ini;
     TStringList* current = nullptr;
     void Section(std::string_view name) {
       current = ini.NewKeyList();
@@ -335,27 +335,27 @@ void TComfortINIFile::LoadFromText(const std::string& text) {
   ParseText(all, sink);
 }
 
-std::string TComfortINIFile::SectionName(int index) const {
+std::string TIniReader::SectionName(int index) const {
   if (index < 0 || index >= FSections.Count()) return std::string();
   return FSections.Strings(index);
 }
 
-TStringList& TComfortINIFile::KeyList(int section) const {
+TStringList& TIniReader::KeyList(int section) const {
   return *FSections.ObjectAs<TStringList>(section);
 }
 
-int TComfortINIFile::IndexOfKey(int section, const std::string& key) const {
+int TIniReader::IndexOfKey(int section, const std::string& key) const {
   if (key.empty()) return -1;
   return KeyList(section).IndexOfName(key);
 }
 
-std::string TComfortINIFile::ReadValue(int section, const std::string& key) const {
+std::string TIniReader::ReadValue(int section, const std::string& key) const {
   int i = IndexOfKey(section, key);
   return i < 0 ? std::string() : KeyList(section).ValueFromIndex(i);
 }
 
-void TComfortINIFile::ReadValues(int section, const std::string_view* keys, int count,
-                                 std::string_view* values) const {
+void TIniReader::ReadValues(int section, const std::string_view* keys, int count,
+                            std::string_view* values) const {
   uint32_t wanted = StartValues(keys, count, values);
   const TStringList& list = KeyList(section);
   for (int i = 0; i < list.Count() && wanted != 0; ++i) {
@@ -367,7 +367,7 @@ void TComfortINIFile::ReadValues(int section, const std::string_view* keys, int 
   }
 }
 
-bool TComfortINIFile::HasDuplicateSections() const {
+bool TIniReader::HasDuplicateSections() const {
   // Sorting the names finds any repeated pair without comparing every pair.
   std::vector<std::string_view> names;
   names.reserve(FSections.Count());
@@ -375,24 +375,24 @@ bool TComfortINIFile::HasDuplicateSections() const {
   return HasDuplicateNames(names);
 }
 
-int TComfortINIFile::NormalizeKeyValue(std::string& line) {
+int TIniReader::NormalizeKeyValue(std::string& line) {
   const TKeyParts parts = SplitKeyLine(line, line.find('='));
   const int position = parts.has_equal ? static_cast<int>(parts.key.size()) + 1 : 0;
   line = JoinKeyLine(line, parts);
   return position;
 }
 
-TStringList* TComfortINIFile::NewKeyList() {
+TStringList* TIniReader::NewKeyList() {
   auto* list = new TStringList(true);
   list->Reserve(8);  // the keys of one area
   return list;
 }
 
-int TComfortINIFile::AddSection(const std::string& name, TStringList* key_list) {
+int TIniReader::AddSection(const std::string& name, TStringList* key_list) {
   return FSections.Add(name, key_list);
 }
 
-TComfortINIValues::TComfortINIValues(const std::string& text, bool convert_utf8) {
+TIniValues::TIniValues(const std::string& text, bool convert_utf8) {
   std::string mark;
   bool utf8 = false;
   const std::string_view all = PrepareText(text, convert_utf8, &mark, &utf8, &FConverted);
@@ -401,7 +401,7 @@ TComfortINIValues::TComfortINIValues(const std::string& text, bool convert_utf8)
   FEntries.reserve(all.size() / 24 + 1);
 
   struct TSink {
-    TComfortINIValues& ini;
+    TIniValues& ini;
     void Section(std::string_view name) const {
       ini.FSections.push_back({name, ini.FEntries.size()});
     }
@@ -415,8 +415,8 @@ TComfortINIValues::TComfortINIValues(const std::string& text, bool convert_utf8)
   ParseText(all, sink);
 }
 
-void TComfortINIValues::ReadValues(int section, const std::string_view* keys, int count,
-                                   std::string_view* values) const {
+void TIniValues::ReadValues(int section, const std::string_view* keys, int count,
+                            std::string_view* values) const {
   uint32_t wanted = StartValues(keys, count, values);
   const size_t first = FSections[section].first;
   const size_t last = static_cast<size_t>(section) + 1 < FSections.size()
@@ -427,7 +427,7 @@ void TComfortINIValues::ReadValues(int section, const std::string_view* keys, in
   }
 }
 
-bool TComfortINIValues::HasDuplicateSections() const {
+bool TIniValues::HasDuplicateSections() const {
   std::vector<std::string_view> names;
   names.reserve(FSections.size());
   for (const TSection& section : FSections) names.push_back(section.name);

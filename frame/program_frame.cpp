@@ -1,4 +1,4 @@
-#include "frame/program_object.h"
+#include "frame/program_frame.h"
 
 #include "frame/console_helpers.h"
 #include "frame/exceptions.h"
@@ -24,7 +24,7 @@ std::string NamePart(const std::string& path) {
 
 }  // namespace
 
-TOrvikFSProgObj::TOrvikFSProgObj(const std::string& base_name) : FBaseName(base_name) {
+TProgramFrame::TProgramFrame(const std::string& base_name) : FBaseName(base_name) {
   // Every relative name of the run (the settings file, "-cs x.cfg", %c) resolves against
   // the working folder: without one, nothing may be read or written anywhere else.
   if (!platform::CurrentDirectoryExists())
@@ -35,7 +35,7 @@ TOrvikFSProgObj::TOrvikFSProgObj(const std::string& base_name) : FBaseName(base_
   FIniPath = FBaseDir + base_name + ".ini";
 }
 
-void TOrvikFSProgObj::Run() {
+void TProgramFrame::Run() {
   WriteBanner();
   if (AnswerInfoRequest()) return;
   ReadSettingsFile();
@@ -48,17 +48,17 @@ void TOrvikFSProgObj::Run() {
   }
 }
 
-void TOrvikFSProgObj::ReadSettings(TOrvikFSINIFile&) {}
+void TProgramFrame::ReadSettings(TSettingsFile&) {}
 
-void TOrvikFSProgObj::WriteSettings(TOrvikFSINIFile&) {}
+void TProgramFrame::WriteSettings(TSettingsFile&) {}
 
-bool TOrvikFSProgObj::AnswerInfoRequest() { return false; }
+bool TProgramFrame::AnswerInfoRequest() { return false; }
 
-bool TOrvikFSProgObj::CheckSetup() { return true; }
+bool TProgramFrame::CheckSetup() { return true; }
 
-bool TOrvikFSProgObj::ReadParams() { return true; }
+bool TProgramFrame::ReadParams() { return true; }
 
-void TOrvikFSProgObj::WriteText(const std::string& text) {
+void TProgramFrame::WriteText(const std::string& text) {
   try {
     platform::WriteStdout(StrToOem(text));
   } catch (...) {
@@ -66,34 +66,34 @@ void TOrvikFSProgObj::WriteText(const std::string& text) {
   }
 }
 
-void TOrvikFSProgObj::WriteLine(const std::string& text) {
+void TProgramFrame::WriteLine(const std::string& text) {
   try {
     platform::WriteStdout(StrToOem(text) + platform::ConsoleLineEnd());
   } catch (...) {
   }
 }
 
-void TOrvikFSProgObj::WriteEmptyLine() {
+void TProgramFrame::WriteEmptyLine() {
   try {
     platform::WriteStdout(platform::ConsoleLineEnd());
   } catch (...) {
   }
 }
 
-void TOrvikFSProgObj::WriteErrorLine(const std::string& text) {
+void TProgramFrame::WriteErrorLine(const std::string& text) {
   // Standard output may be a pipe that is read after the run, or nowhere at all.
   platform::WriteStderr(StrToOem(text) + platform::ConsoleLineEnd());
 }
 
-void TOrvikFSProgObj::SetMessages(const std::string& comma_text) {
+void TProgramFrame::SetMessages(const std::string& comma_text) {
   TStringList items;
   items.SetCommaText(comma_text);
   FMessages.clear();
   for (int i = 0; i < items.Count(); ++i) FMessages.push_back(items.Strings(i));
 }
 
-std::string TOrvikFSProgObj::FormatMsg(int index, const std::string& arg,
-                                       const std::string& arg2) const {
+std::string TProgramFrame::FormatMsg(int index, const std::string& arg,
+                                     const std::string& arg2) const {
   if (index == kMsgDot) return ".";
   if (index < 0) return arg;
   if (static_cast<size_t>(index) >= FMessages.size())
@@ -108,7 +108,7 @@ std::string TOrvikFSProgObj::FormatMsg(int index, const std::string& arg,
   return text;
 }
 
-void TOrvikFSProgObj::WriteMsg(int index, const std::string& arg) {
+void TProgramFrame::WriteMsg(int index, const std::string& arg) {
   if (index == kMsgText && arg.empty()) {
     WriteLine(std::string());
     return;
@@ -116,7 +116,7 @@ void TOrvikFSProgObj::WriteMsg(int index, const std::string& arg) {
   WriteLine(FIndentChar + FormatMsg(index, arg));
 }
 
-void TOrvikFSProgObj::WriteMsgPart(int index, const std::string& arg) {
+void TProgramFrame::WriteMsgPart(int index, const std::string& arg) {
   if (index == kMsgDot) {
     WriteText(".");
     return;
@@ -124,7 +124,7 @@ void TOrvikFSProgObj::WriteMsgPart(int index, const std::string& arg) {
   WriteText(FIndentChar + FormatMsg(index, arg));
 }
 
-void TOrvikFSProgObj::WriteBanner() {
+void TProgramFrame::WriteBanner() {
   const std::string title = " Orvik's " + FProgName + " V" + FProgVersion;
   const std::string line = title + " - " + FCopyright;
   if (line.size() < 78) {
@@ -135,8 +135,8 @@ void TOrvikFSProgObj::WriteBanner() {
   }
 }
 
-void TOrvikFSProgObj::ReadSettingsFile() {
-  TOrvikFSINIFile settings(FIniPath);
+void TProgramFrame::ReadSettingsFile() {
+  TSettingsFile settings(FIniPath);
   settings.ReadAll();
   ReadSettings(settings);
   FUseLastRun = settings.FUseLastRun;
@@ -144,19 +144,19 @@ void TOrvikFSProgObj::ReadSettingsFile() {
       DetailedExitCodes(settings.FExitCodes, platform::GetEnvironmentVariable(kExitCodesVariable));
 }
 
-void TOrvikFSProgObj::WriteSettingsFile() {
-  TOrvikFSINIFile settings(FIniPath);
+void TProgramFrame::WriteSettingsFile() {
+  TSettingsFile settings(FIniPath);
   WriteSettings(settings);
   if (FUseLastRun) settings.WriteLastRun();
 }
 
-void TOrvikFSProgObj::WriteSetupError() {
+void TProgramFrame::WriteSetupError() {
   WriteDirectLine(" Error while determining FS application path and/or simobject/scenery paths!");
   WriteDirectLine(" Please check your \"" + NamePart(FIniPath) +
                   "\" settings and registry entries!");
 }
 
-void TOrvikFSProgObj::WriteDirectLine(const std::string& text) {
+void TProgramFrame::WriteDirectLine(const std::string& text) {
   if (!platform::WriteStdout(StrToOem(text) + platform::ConsoleLineEnd()))
     throw EInOutError("Cannot write to standard output");
 }

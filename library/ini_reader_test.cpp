@@ -1,4 +1,4 @@
-#include "library/comfort_ini_file.h"
+#include "library/ini_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 // The parsed content, one line per section or entry: "[name]", "K text", "K text | comment"
 // for key entries, "N text" for entries with an empty text (non-key entries, and key lines
 // that were all comment).
-std::vector<std::string> Dump(const TComfortINIFile& ini) {
+std::vector<std::string> Dump(const TIniReader& ini) {
   std::vector<std::string> out;
   for (int s = 0; s < ini.SectionCount(); ++s) {
     // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about "x" + std::string.
@@ -46,7 +46,7 @@ std::vector<std::string> Dump(const TComfortINIFile& ini) {
 }
 
 std::vector<std::string> Parse(const std::string& text, bool convert_utf8 = true) {
-  TComfortINIFile ini(std::string(), convert_utf8);
+  TIniReader ini(std::string(), convert_utf8);
   ini.LoadFromText(text);
   return Dump(ini);
 }
@@ -69,9 +69,9 @@ TEST_P(LineRules, ParseIntoSectionsAndEntries) {
 // The reader for lookups must find what the full reader finds: the same sections, and for
 // every key name of a section the same value.
 void ExpectSameValues(const std::string& text) {
-  TComfortINIFile ini(std::string(), true);
+  TIniReader ini(std::string(), true);
   ini.LoadFromText(text);
-  const TComfortINIValues values(text, true);
+  const TIniValues values(text, true);
   ASSERT_EQ(values.SectionCount(), ini.SectionCount());
   EXPECT_EQ(values.HasDuplicateSections(), ini.HasDuplicateSections());
   for (int s = 0; s < ini.SectionCount(); ++s) {
@@ -92,7 +92,7 @@ void ExpectSameValues(const std::string& text) {
 
 TEST_P(LineRules, TheValueReaderReadsTheSame) { ExpectSameValues(Lines(GetParam().lines)); }
 
-TEST(ComfortIniText, TheValueReaderReadsTheSameMarksAndLineEnds) {
+TEST(IniReaderText, TheValueReaderReadsTheSameMarksAndLineEnds) {
   for (const std::string& text :
        {"\xEF\xBB\xBF[A]\r\nTitle=\xC3\xA9t\xC3\xA9\r\n"s, "[A]\ra=1\nb=2\0[B]\r\nc=3"s,
         "a=1\r\n[a]\r\n[A]\r\nT=1\r\nt=2"s, ""s}) {
@@ -165,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{
                         "only the first = separates", {"[S]", "a = b = c"}, {"[S]", "K a=b = c"}}));
 
-TEST(ComfortIniText, LineEndsAndTheFirstNulEndTheText) {
+TEST(IniReaderText, LineEndsAndTheFirstNulEndTheText) {
   EXPECT_EQ(Parse("[A]\r\na=1\rb=2\nc=3\r\n\r\n\n[B]"),
             (Dumped{"[A]", "K a=1", "K b=2", "K c=3", "[B]"}));
   EXPECT_EQ(Parse("[A]\r\na=1\r\n\0[B]\r\n"s), (Dumped{"[A]", "K a=1"}));
   EXPECT_EQ(Parse(""), Dumped{});
 }
 
-TEST(ComfortIniText, EncodingMarks) {
+TEST(IniReaderText, EncodingMarks) {
   struct Case {
     std::string text;
     std::string mark;
@@ -191,7 +191,7 @@ TEST(ComfortIniText, EncodingMarks) {
       {"[S]\r\nTitle=Z\xC3\xBCrich\r\n", "", false, {"[S]", "K Title=Z\xC3\xBCrich"}},
   };
   for (const Case& c : cases) {
-    TComfortINIFile ini(std::string(), true);
+    TIniReader ini(std::string(), true);
     ini.LoadFromText(c.text);
     EXPECT_EQ(ini.FMark, c.mark) << c.text;
     EXPECT_EQ(ini.FUtf8, c.utf8) << c.text;
@@ -199,15 +199,15 @@ TEST(ComfortIniText, EncodingMarks) {
   }
 }
 
-TEST(ComfortIniText, Utf8LinesStayUnconvertedWhenConversionIsOff) {
-  TComfortINIFile ini(std::string(), false);
+TEST(IniReaderText, Utf8LinesStayUnconvertedWhenConversionIsOff) {
+  TIniReader ini(std::string(), false);
   ini.LoadFromText("\xEF\xBB\xBF[S]\r\nTitle=Z\xC3\xBCrich\r\n");
   EXPECT_TRUE(ini.FUtf8);
   EXPECT_EQ(Dump(ini), (Dumped{"[S]", "K Title=Z\xC3\xBCrich"}));
 }
 
-TEST(ComfortIniText, AReloadForgetsTheEarlierMarkAndSections) {
-  TComfortINIFile ini(std::string(), true);
+TEST(IniReaderText, AReloadForgetsTheEarlierMarkAndSections) {
+  TIniReader ini(std::string(), true);
   ini.LoadFromText("\xEF\xBB\xBF[A]\r\n");
   ini.LoadFromText("[B]\r\n");
   EXPECT_EQ(ini.FMark, "");
@@ -215,7 +215,7 @@ TEST(ComfortIniText, AReloadForgetsTheEarlierMarkAndSections) {
   EXPECT_EQ(Dump(ini), (Dumped{"[B]"}));
 }
 
-TEST(ComfortIniNormalize, ReturnsThePositionOfTheEqualSign) {
+TEST(IniReaderNormalize, ReturnsThePositionOfTheEqualSign) {
   struct Case {
     std::string line, normalised;
     int position;
@@ -226,45 +226,45 @@ TEST(ComfortIniNormalize, ReturnsThePositionOfTheEqualSign) {
   };
   for (const Case& c : cases) {
     std::string line = c.line;
-    EXPECT_EQ(TComfortINIFile::NormalizeKeyValue(line), c.position) << c.line;
+    EXPECT_EQ(TIniReader::NormalizeKeyValue(line), c.position) << c.line;
     EXPECT_EQ(line, c.normalised) << c.line;
   }
 }
 
-class ComfortIniLookup : public testing::Test {
+class IniReaderLookup : public testing::Test {
  protected:
   void SetUp() override {
     ini_.LoadFromText(Lines({"[General]", "Title=first", "TITLE=second", "; Local=x", "Description",
                              "[Area.001]", "Local=a", "[Area.001]", "[AREA.002]"}));
   }
-  TComfortINIFile ini_{std::string(), true};
+  TIniReader ini_{std::string(), true};
 };
 
-TEST_F(ComfortIniLookup, KeysAreFoundWithoutCaseAndTheFirstCounts) {
+TEST_F(IniReaderLookup, KeysAreFoundWithoutCaseAndTheFirstCounts) {
   EXPECT_EQ(ini_.ReadValue(0, "title"), "first");
   EXPECT_EQ(ini_.IndexOfKey(0, "TiTlE"), 0);
   EXPECT_EQ(ini_.ReadValue(1, "LOCAL"), "a");
 }
 
-TEST_F(ComfortIniLookup, NonKeyEntriesCommentsAndEmptyKeysNeverMatch) {
+TEST_F(IniReaderLookup, NonKeyEntriesCommentsAndEmptyKeysNeverMatch) {
   EXPECT_EQ(ini_.IndexOfKey(0, "Local"), -1);
   EXPECT_EQ(ini_.IndexOfKey(0, "Description"), -1);
   EXPECT_EQ(ini_.IndexOfKey(0, ""), -1);
   EXPECT_EQ(ini_.ReadValue(0, "Missing"), "");
 }
 
-TEST_F(ComfortIniLookup, SectionNamesAndDuplicates) {
+TEST_F(IniReaderLookup, SectionNamesAndDuplicates) {
   EXPECT_EQ(ini_.SectionCount(), 4);
   EXPECT_EQ(ini_.SectionName(3), "AREA.002");
   EXPECT_EQ(ini_.SectionName(4), "");
   EXPECT_TRUE(ini_.HasDuplicateSections());
 
-  TComfortINIFile cased(std::string(), true);
+  TIniReader cased(std::string(), true);
   cased.LoadFromText("[Area.003]\r\n[AREA.003]\r\n[General]\r\n");
   EXPECT_FALSE(cased.HasDuplicateSections());
 }
 
-TEST(ComfortIniSections, RepeatedNamesAnywhereCountButNotThoseDifferingInCase) {
+TEST(IniReaderSections, RepeatedNamesAnywhereCountButNotThoseDifferingInCase) {
   struct Case {
     std::vector<std::string> names;
     bool repeated;
@@ -282,14 +282,14 @@ TEST(ComfortIniSections, RepeatedNamesAnywhereCountButNotThoseDifferingInCase) {
   for (const Case& c : cases) {
     std::string text;
     for (const std::string& name : c.names) text += "[" + name + "]\r\n";
-    TComfortINIFile ini(std::string(), true);
+    TIniReader ini(std::string(), true);
     ini.LoadFromText(text);
     ASSERT_EQ(ini.SectionCount(), static_cast<int>(c.names.size()));
     EXPECT_EQ(ini.HasDuplicateSections(), c.repeated) << text;
   }
 }
 
-TEST_F(ComfortIniLookup, ClearingCommentsSectionsAndAll) {
+TEST_F(IniReaderLookup, ClearingCommentsSectionsAndAll) {
   ini_.ClearComments();
   EXPECT_EQ(ini_.KeyList(0).Count(), 4);
   for (int i = 0; i < ini_.KeyList(0).Count(); ++i) EXPECT_EQ(ini_.KeyList(0).Objects(i), nullptr);
@@ -304,23 +304,23 @@ TEST_F(ComfortIniLookup, ClearingCommentsSectionsAndAll) {
   EXPECT_EQ(ini_.SectionCount(), 0);
 }
 
-TEST(ComfortIniFile, AMissingFileGivesNoSectionsAndNoError) {
+TEST(IniReaderFile, AMissingFileGivesNoSectionsAndNoError) {
   TTempWorkingFolder tmp;
-  TComfortINIFile ini(tmp.WinPath("missing.cfg"), true);
+  TIniReader ini(tmp.WinPath("missing.cfg"), true);
   EXPECT_EQ(ini.SectionCount(), 0);
   EXPECT_EQ(ini.FFileName, tmp.WinPath("missing.cfg"));
 }
 
-TEST(ComfortIniFile, LoadsTheFileItWasCreatedFor) {
+TEST(IniReaderFile, LoadsTheFileItWasCreatedFor) {
   TTempWorkingFolder tmp;
   std::string path = WriteIn(tmp, "a.cfg", "\xEF\xBB\xBF[General]\r\nTitle = \"Z\xC3\xBCrich\"\n");
-  TComfortINIFile ini(path, true);
+  TIniReader ini(path, true);
   EXPECT_EQ(Dump(ini), (Dumped{"[General]", "K Title=Z\xFCrich"}));
 }
 
-TEST(ComfortIniFile, AFileThatCannotBeReadRaisesEFOpenErrorNamingIt) {
+TEST(IniReaderFile, AFileThatCannotBeReadRaisesEFOpenErrorNamingIt) {
   TTempWorkingFolder tmp;
-  TComfortINIFile ini(tmp.WinPath("gone.cfg"), true);
+  TIniReader ini(tmp.WinPath("gone.cfg"), true);
   try {
     ini.Load();
     FAIL() << "no error";
