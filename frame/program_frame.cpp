@@ -8,18 +8,17 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/system.h"
+#include "platform/windows_path.h"
 
 namespace {
 
 // The folder part of a path, with its trailing delimiter ("" when it has none).
 std::string FolderPart(const std::string& path) {
-  size_t p = path.find_last_of("\\:");
-  return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+  return path.substr(0, windows_path::FolderPartEnd(path));
 }
 
 std::string NamePart(const std::string& path) {
-  size_t p = path.find_last_of("\\:");
-  return p == std::string::npos ? path : path.substr(p + 1);
+  return path.substr(windows_path::FolderPartEnd(path));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ansi_text.h"
 #include "platform/file_system.h"
 #include "platform/system.h"
+#include "platform/windows_path.h"
 
 #ifndef FSL_VERSION
 #error "FSL_VERSION is set by the build"
@@ -68,7 +69,7 @@ void TApplication::LocateAndLoadLibrary() {
   // The lock comes before any look at the files: another run's save may be replacing the
   // library at this moment, and where the system's replace is not one step (Wine's), the
   // name can be missing for an instant. What another run saves meanwhile is then read here.
-  if (!file.empty() && platform::DirectoryExists(file.substr(0, file.find_last_of("\\/:") + 1)))
+  if (!file.empty() && platform::DirectoryExists(file.substr(0, windows_path::FolderPartEnd(file))))
     state_.FLock.Acquire(file, this);
   // FS9 swaps in the library its dialog left pending at its next start, which would undo
   // this run's change: the swap is made now, and the run works on its result.

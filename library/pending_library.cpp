@@ -3,6 +3,7 @@
 #include "frame/exceptions.h"
 #include "frame/file_name_text.h"
 #include "platform/file_system.h"
+#include "platform/windows_path.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ void Rename(const std::string& from, const std::string& to) {
 }  // namespace
 
 std::string PendingLibraryName(const std::string& cfg_file) {
-  return cfg_file.substr(0, cfg_file.find_last_of("\\/:") + 1) + "NewScenery.cfg";
+  return cfg_file.substr(0, windows_path::FolderPartEnd(cfg_file)) + "NewScenery.cfg";
 }
 
 bool ApplyPendingLibrary(const std::string& cfg_file) {
-  const std::string folder = cfg_file.substr(0, cfg_file.find_last_of("\\/:") + 1);
+  const std::string folder = cfg_file.substr(0, windows_path::FolderPartEnd(cfg_file));
   const std::string pending = PendingLibraryName(cfg_file);
   if (!platform::FileExists(pending)) return false;
   // After a break between the two renames, scenery.cfg is missing and the second one alone
