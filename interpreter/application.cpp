@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "discovery/fs_registry.h"
+#include "discovery/simulator_registry.h"
 #include "discovery/simulators.h"
 #include "frame/copyright.h"
 #include "frame/message_numbers.h"
@@ -45,12 +45,12 @@ bool TApplication::CheckSetup() {
 
 void TApplication::ProbeSimulators() {
   if (open_registry_) {
-    probed_.FRegistry = std::make_unique<TFSRegistry>(open_registry_());
+    probed_.FRegistry = std::make_unique<TSimulatorRegistry>(open_registry_());
     probed_.FInstalled = probed_.FRegistry->Probe();
     return;
   }
-  probed_ =
-      TFSRegistry::ProbeAnyRegistry([this](const std::string& other, const std::string& error) {
+  probed_ = TSimulatorRegistry::ProbeAnyRegistry(
+      [this](const std::string& other, const std::string& error) {
         WriteMsg(kMsgText, FormatMsg(kMsgProtonPrefixPassedOver, other, error));
       });
   if (probed_.FPlace.name.empty()) return;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "discovery/fs_registry.h"
+#include "discovery/simulator_registry.h"
 #include "frame/program_frame.h"
 #include "interpreter/command.h"
 #include "interpreter/run_state.h"
@@ -92,7 +92,7 @@ class TApplication : public TProgramFrame {
  private:
   TRegistryOpener open_registry_;
   // The place the run works in, its registry and what the probe found there.
-  TFSRegistry::TProbedPlace probed_;
+  TSimulatorRegistry::TProbedPlace probed_;
   int32_t force_version_ = kAnyVersion;
   TRunState state_;
   // The command line's words, read by ReadParams.

@@ -1,6 +1,6 @@
 // Finding scenery.cfg through the registry. Kept apart from loading and saving so that
 // those link without the registry.
-#include "discovery/fs_registry.h"
+#include "discovery/simulator_registry.h"
 #include "discovery/simulators.h"
 #include "library/library_location.h"
 #include "library/scenery_library.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "discovery/fs_registry.h"
+#include "discovery/simulator_registry.h"
 #include "discovery/testing/fake_registry.h"
 #include "library/library_location.h"
 #include "library/scenery_library.h"
@@ -47,12 +47,12 @@ class SceneryLocate : public testing::Test {
 
   // The lookups of the test go to a registry probed from |reg|.
   void Use(const TFakeRegistry& reg) {
-    registry_ = std::make_unique<TFSRegistry>(std::make_unique<TFakeRegistry>(reg));
+    registry_ = std::make_unique<TSimulatorRegistry>(std::make_unique<TFakeRegistry>(reg));
     installed_ = registry_->Probe();
   }
   TLibraryLocation Locate(int32_t choice) { return LocateLibrary(*registry_, installed_, choice); }
 
-  std::unique_ptr<TFSRegistry> registry_;
+  std::unique_ptr<TSimulatorRegistry> registry_;
   TInstalledSimulators installed_;
   TTempWorkingFolder sims_;
   const std::string fs9_ = sims_.WinPath("FS9");  // as registered: without its delimiter

@@ -1,11 +1,11 @@
 // An in-memory registry for unit tests: keys and values per root, key paths and value
 // names compared without case; its place's folders are the file system's. Copyable, so that
-// a test can hand the same content to every TFSRegistry it makes:
+// a test can hand the same content to every TSimulatorRegistry it makes:
 //
 //   TFakeRegistry reg;
 //   reg.SetText(platform::RegistryRoot::kCurrentUser, "\\Software\\...\\10.0", "AppPath",
 //               "C:\\FSX");
-//   TFSRegistry registry(std::make_unique<TFakeRegistry>(reg));
+//   TSimulatorRegistry registry(std::make_unique<TFakeRegistry>(reg));
 //   const TInstalledSimulators installed = registry.Probe();
 #pragma once
 

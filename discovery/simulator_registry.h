@@ -1,5 +1,5 @@
 // Finds the installed simulators (FS9, FSX and the others of simulators.h) and their
-// folders in the registry: TFSRegistry::Probe reads them and gives what it found as a value;
+// folders in the registry: TSimulatorRegistry::Probe reads them and gives what it found as a value;
 // the registry then also serves as read access for locating the library.
 #pragma once
 
@@ -45,9 +45,9 @@ class TRegistry {
   std::unique_ptr<platform::Registry> registry_;
 };
 
-class TFSRegistry : public TRegistry {
+class TSimulatorRegistry : public TRegistry {
  public:
-  explicit TFSRegistry(std::unique_ptr<platform::Registry> registry);
+  explicit TSimulatorRegistry(std::unique_ptr<platform::Registry> registry);
 
   // The simulators this registry names, their folders, and which of those are not there.
   // Raises ERegistryException for a value that is not text or a root that cannot be used.
@@ -56,7 +56,7 @@ class TFSRegistry : public TRegistry {
   // A place's registry and what its probe found.
   struct TProbedPlace {
     platform::RegistryPlace FPlace;  // the default (the system's) or another place
-    std::unique_ptr<TFSRegistry> FRegistry;
+    std::unique_ptr<TSimulatorRegistry> FRegistry;
     TInstalledSimulators FInstalled;
   };
   // The probe of |place|'s registry.

@@ -1,4 +1,4 @@
-#include "discovery/fs_registry.h"
+#include "discovery/simulator_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ const RegistryRoot kHKCU = RegistryRoot::kCurrentUser;
 const RegistryRoot kHKLM = RegistryRoot::kLocalMachine;
 
 TInstalledSimulators ProbeOf(std::unique_ptr<TFakeRegistry> fake) {
-  return TFSRegistry(std::move(fake)).Probe();
+  return TSimulatorRegistry(std::move(fake)).Probe();
 }
 
 struct ProbeCase {
@@ -28,7 +28,7 @@ struct ProbeCase {
   const char* fsx;
 };
 
-TEST(FSRegistryTest, ProbeFindsFoldersAndVersions) {
+TEST(SimulatorRegistryTest, ProbeFindsFoldersAndVersions) {
   const ProbeCase cases[] = {
       {"no simulator keys", [](TFakeRegistry&) {}, "", ""},
       {"both under HKCU",
@@ -92,7 +92,7 @@ TEST(FSRegistryTest, ProbeFindsFoldersAndVersions) {
   }
 }
 
-TEST(FSRegistryTest, ValueOfAnotherTypeRaisesNamingTheValue) {
+TEST(SimulatorRegistryTest, ValueOfAnotherTypeRaisesNamingTheValue) {
   struct ErrorCase {
     RegistryRoot root;
     const char* key;
@@ -120,7 +120,7 @@ TEST(FSRegistryTest, ValueOfAnotherTypeRaisesNamingTheValue) {
 }
 
 // An unreadable registry is an error, not a registry without simulators.
-TEST(FSRegistryTest, ARootThatCannotBeUsedRaisesItsError) {
+TEST(SimulatorRegistryTest, ARootThatCannotBeUsedRaisesItsError) {
   for (const RegistryRoot root : {kHKCU, kHKLM}) {
     auto fake = std::make_unique<TFakeRegistry>();
     fake->SetText(kHKCU, kFSX, "AppPath", "C:\\FSX\\");
@@ -160,7 +160,7 @@ const char kFSXSE[] =
 const char kP3D1[] = "\\Software\\LockheedMartin\\Prepar3D";
 const char kP3D4[] = "\\Software\\Lockheed Martin\\Prepar3D v4";
 
-TEST(FSRegistryTest, ProbeFindsTheOtherSimulatorsUnderTheirOwnKeys) {
+TEST(SimulatorRegistryTest, ProbeFindsTheOtherSimulatorsUnderTheirOwnKeys) {
   TFakeRegistry reg;
   reg.SetText(kHKCU, kFSX, "AppPath", "C:\\FSX\\");
   reg.SetText(kHKCU, kFSXSE, "AppPath", "D:\\Steam\\steamapps\\common\\FSX");
@@ -184,7 +184,7 @@ TEST(FSRegistryTest, ProbeFindsTheOtherSimulatorsUnderTheirOwnKeys) {
   EXPECT_TRUE(ProbeOf(std::make_unique<TFakeRegistry>(user_only)).FVersions.none());
 }
 
-TEST(FSRegistryTest, OtherSimulatorsValueOfAnotherTypeRaises) {
+TEST(SimulatorRegistryTest, OtherSimulatorsValueOfAnotherTypeRaises) {
   for (const auto& [root, key] : {std::pair{kHKCU, kFSXSE}, std::pair{kHKLM, kP3D1}}) {
     auto fake = std::make_unique<TFakeRegistry>();
     fake->SetValue(root, key, "AppPath", RegistryRead::kNotText);
@@ -198,7 +198,7 @@ TEST(FSRegistryTest, OtherSimulatorsValueOfAnotherTypeRaises) {
 }
 
 // An install that has never been started has only its installer's HKLM "SetupPath".
-TEST(FSRegistryTest, InstallsNeverStartedAreFoundByTheirSetupPath) {
+TEST(SimulatorRegistryTest, InstallsNeverStartedAreFoundByTheirSetupPath) {
   const std::string wow = "\\Software\\Wow6432Node";
   const std::string fsx_32 = wow + "\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0";
   const std::string p3d4_32 = wow + "\\Lockheed Martin\\Prepar3D v4";
@@ -273,7 +273,7 @@ TEST(FSRegistryTest, InstallsNeverStartedAreFoundByTheirSetupPath) {
 
 // Whether a registered folder is there is asked of the registry's place, whose drives need
 // not be the run's; nothing is read before the probe.
-TEST(FSRegistryTest, MissingFoldersAreThoseTheRegistrysPlaceLacks) {
+TEST(SimulatorRegistryTest, MissingFoldersAreThoseTheRegistrysPlaceLacks) {
   class TPlaceRegistry : public TFakeRegistry {
    public:
     bool FolderExists(const std::string& path) override { return path == "C:\\FSX\\"; }
@@ -282,7 +282,7 @@ TEST(FSRegistryTest, MissingFoldersAreThoseTheRegistrysPlaceLacks) {
   place->SetText(kHKCU, kFSX, "AppPath", "C:\\FSX");
   place->SetText(kHKCU, kFS9, "AppPath", "C:\\FS9");
   place->SetText(kHKCU, kFSXSE, "AppPath", "D:\\SE");
-  TFSRegistry registry(std::move(place));
+  TSimulatorRegistry registry(std::move(place));
   const TInstalledSimulators found = registry.Probe();
   EXPECT_EQ(found.FVersions.count(), 3u);
   EXPECT_EQ(found.FFolderMissing.count(), 2u);
@@ -291,7 +291,7 @@ TEST(FSRegistryTest, MissingFoldersAreThoseTheRegistrysPlaceLacks) {
 
   auto broken = std::make_unique<TFakeRegistry>();
   broken->SetValue(kHKCU, kFSX, "AppPath", RegistryRead::kNotText);
-  TFSRegistry unprobed(std::move(broken));  // constructing reads nothing
+  TSimulatorRegistry unprobed(std::move(broken));  // constructing reads nothing
   EXPECT_THROW(unprobed.Probe(), ERegistryException);
 }
 

@@ -1,4 +1,4 @@
-#include "discovery/fs_registry.h"
+#include "discovery/simulator_registry.h"
 
 #include <utility>
 
@@ -62,16 +62,18 @@ const std::string& TInstalledSimulators::SimPath(int32_t version) const {
   return it == FFolders.end() ? kNone : it->second;
 }
 
-TFSRegistry::TFSRegistry(std::unique_ptr<platform::Registry> registry)
+TSimulatorRegistry::TSimulatorRegistry(std::unique_ptr<platform::Registry> registry)
     : TRegistry(std::move(registry)) {}
 
-TFSRegistry::TProbedPlace TFSRegistry::ProbePlace(const platform::RegistryPlace& place) {
-  TProbedPlace probed{place, std::make_unique<TFSRegistry>(platform::OpenRegistry(place)), {}};
+TSimulatorRegistry::TProbedPlace TSimulatorRegistry::ProbePlace(
+    const platform::RegistryPlace& place) {
+  TProbedPlace probed{
+      place, std::make_unique<TSimulatorRegistry>(platform::OpenRegistry(place)), {}};
   probed.FInstalled = probed.FRegistry->Probe();
   return probed;
 }
 
-TFSRegistry::TProbedPlace TFSRegistry::ProbeAnyRegistry(
+TSimulatorRegistry::TProbedPlace TSimulatorRegistry::ProbeAnyRegistry(
     const std::function<void(const std::string& other, const std::string& error)>& passed_over) {
   TProbedPlace own = ProbePlace(platform::RegistryPlace());
   if (own.FInstalled.FVersions.any()) return own;
@@ -93,7 +95,7 @@ TFSRegistry::TProbedPlace TFSRegistry::ProbeAnyRegistry(
   return own;
 }
 
-TInstalledSimulators TFSRegistry::Probe() {
+TInstalledSimulators TSimulatorRegistry::Probe() {
   TInstalledSimulators found;
   SelectRoot(platform::RegistryRoot::kCurrentUser);
   std::string fs9 = OpenKeyReadOnly(kFS9Key) ? ReadString("AppPath") : std::string();
@@ -108,12 +110,12 @@ TInstalledSimulators TFSRegistry::Probe() {
 }
 
 // FS9 installations that never ran under this user are registered machine-wide only.
-std::string TFSRegistry::ReadFS9MachinePath() {
+std::string TSimulatorRegistry::ReadFS9MachinePath() {
   SelectRoot(platform::RegistryRoot::kLocalMachine);
   return OpenKeyReadOnly(kFS9Key) ? ReadString("EXE Path") : std::string();
 }
 
-void TFSRegistry::ProbeOtherSimulators(TInstalledSimulators* found) {
+void TSimulatorRegistry::ProbeOtherSimulators(TInstalledSimulators* found) {
   // The others have one key and one value each, read by the same rules.
   for (int i = 0; i < kSimulatorCount; ++i) {
     const TSimulator& sim = kSimulators[i];
@@ -125,14 +127,14 @@ void TFSRegistry::ProbeOtherSimulators(TInstalledSimulators* found) {
   }
 }
 
-void TFSRegistry::NoteMissingFolders(TInstalledSimulators* found) {
+void TSimulatorRegistry::NoteMissingFolders(TInstalledSimulators* found) {
   for (const auto& [version, folder] : found->FFolders)
     if (!FolderExists(folder)) found->FFolderMissing.set(static_cast<size_t>(version));
 }
 
 // The simulator writes its per-user value at its first start; until then only its
 // installer's machine-wide one tells the folder.
-std::string TFSRegistry::ReadSetupPath(const TSimulator& sim) {
+std::string TSimulatorRegistry::ReadSetupPath(const TSimulator& sim) {
   if (sim.setup_key == nullptr) return std::string();
   SelectRoot(platform::RegistryRoot::kLocalMachine);
   const bool opened =
