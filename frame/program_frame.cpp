@@ -23,18 +23,21 @@ std::string NamePart(const std::string& path) {
 
 }  // namespace
 
-TProgramFrame::TProgramFrame(const std::string& base_name) : FBaseName(base_name) {
+TProgramFrame::TProgramFrame(const std::string& base_name) : FBaseName(base_name) {}
+
+void TProgramFrame::FindSettingsFile() {
   // Every relative name of the run (the settings file, "-cs x.cfg", %c) resolves against
   // the working folder: without one, nothing may be read or written anywhere else.
   if (!platform::CurrentDirectoryExists())
     throw EInOutError("The working folder does not exist (it was deleted)");
   // The base name carries no folder, so this is the working folder at start, which is
   // where the settings file is looked for.
-  FBaseDir = FolderPart(platform::FullPathName(base_name + ".exe"));
-  FIniPath = FBaseDir + base_name + ".ini";
+  FBaseDir = FolderPart(platform::FullPathName(FBaseName + ".exe"));
+  FIniPath = FBaseDir + FBaseName + ".ini";
 }
 
 void TProgramFrame::Run() {
+  FindSettingsFile();
   WriteBanner();
   if (AnswerInfoRequest()) return;
   ReadSettingsFile();
@@ -48,8 +51,6 @@ void TProgramFrame::Run() {
 }
 
 void TProgramFrame::ReadSettings(TSettingsFile&) {}
-
-void TProgramFrame::WriteSettings(TSettingsFile&) {}
 
 bool TProgramFrame::AnswerInfoRequest() { return false; }
 
@@ -144,9 +145,7 @@ void TProgramFrame::ReadSettingsFile() {
 }
 
 void TProgramFrame::WriteSettingsFile() {
-  TSettingsFile settings(FIniPath);
-  WriteSettings(settings);
-  if (FUseLastRun) settings.WriteLastRun();
+  if (FUseLastRun) TSettingsFile(FIniPath).WriteLastRun();
 }
 
 void TProgramFrame::WriteSetupError() {

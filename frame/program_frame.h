@@ -20,12 +20,11 @@ class TProgramFrame : public TObject, public TMessageSink {
   explicit TProgramFrame(const std::string& base_name);
   ~TProgramFrame() override = default;
 
-  // The whole run cycle: banner, settings, the application's check, parameters, main step,
-  // settings write-back.
+  // The whole run cycle: the working folder and the settings file's place, banner, settings,
+  // the application's check, parameters, main step, settings write-back.
   virtual void Run();
   virtual void Execute() = 0;
   virtual void ReadSettings(TSettingsFile& settings);
-  virtual void WriteSettings(TSettingsFile& settings);
   // A request for the usage or the version only, answered at once after the banner, before
   // the settings and the check: true when the command line was one.
   virtual bool AnswerInfoRequest();
@@ -72,6 +71,9 @@ class TProgramFrame : public TObject, public TMessageSink {
   bool FDetailedExitCodes = false;  // the settings file or the environment asked for them
   char FIndentChar = ' ';
 
+  // Where the settings file is: beside the program's base name in the working folder,
+  // which must exist.
+  void FindSettingsFile();
   void WriteBanner();
   void ReadSettingsFile();
   void WriteSettingsFile();

@@ -30,6 +30,7 @@ class TTestProg : public TCapturingFrame {
   using TProgramFrame::FBaseName;
   using TProgramFrame::FCopyright;
   using TProgramFrame::FDetailedExitCodes;
+  using TProgramFrame::FindSettingsFile;
   using TProgramFrame::FIndentChar;
   using TProgramFrame::FIniPath;
   using TProgramFrame::FProgName;
@@ -55,9 +56,10 @@ class TTestProg : public TCapturingFrame {
   std::exception_ptr setup_error;
 };
 
-TEST(ProgramObjectTest, ConstructionTakesTheWorkingFolder) {
+TEST(ProgramObjectTest, TheSettingsFileIsLookedForInTheWorkingFolder) {
   TTempWorkingFolder folder;
   TTestProg prog;
+  prog.FindSettingsFile();
   EXPECT_EQ(prog.FBaseName, "fslumara");
   EXPECT_EQ(prog.FBaseDir, folder.WinPath());
   EXPECT_EQ(prog.FIniPath, folder.WinPath("fslumara.ini"));

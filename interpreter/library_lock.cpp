@@ -49,11 +49,12 @@ void TLibraryLock::Acquire(const std::string& library, TMessageSink* prog) {
   platform::LockResult result = file_->TryLock(&error);
   if (result == platform::LockResult::kBusy) {
     prog->WriteMsg(kMsgWaitingForLock, library);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_);
+    const int timeout = timeout_ == kFromEnvironment ? TimeoutFromEnvironment() : timeout_;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
     while (result == platform::LockResult::kBusy) {
       if (std::chrono::steady_clock::now() >= deadline) {
         throw EFOpenError("Cannot open file " + QuotedFileName(library) +
-                          ". Another run kept it busy for " + IntToStr(timeout_) + " seconds");
+                          ". Another run kept it busy for " + IntToStr(timeout) + " seconds");
       }
       platform::SleepMilliseconds(kPollMilliseconds);
       result = file_->TryLock(&error);

@@ -33,7 +33,8 @@ class TLibraryLock {
   std::unique_ptr<platform::LockFile> file_;
   std::string library_;  // the library |file_| guards
   bool held_ = false;
-  int timeout_ = TimeoutFromEnvironment();
+  int timeout_ = kFromEnvironment;
+  static constexpr int kFromEnvironment = -1;  // read when a wait begins
 
   static int TimeoutFromEnvironment();
 };

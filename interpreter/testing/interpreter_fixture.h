@@ -39,6 +39,8 @@ class TCapturingApplication : public TCapturing<TApplication> {
   explicit TCapturingApplication(TApplication::TRegistryOpener open_registry = nullptr)
       : TCapturing<TApplication>("fslumara", 1, argv_, std::move(open_registry)) {
     SetMessages(IndexedMessageTable());
+    // What the run does first: "%c" and the settings file are the working folder's.
+    FindSettingsFile();
   }
   using TApplication::FBaseDir;
   using TApplication::State;
