@@ -30,8 +30,8 @@ class TTestProg : public TCapturingFrame {
   using TProgramFrame::FBaseName;
   using TProgramFrame::FCopyright;
   using TProgramFrame::FDetailedExitCodes;
-  using TProgramFrame::FindSettingsFile;
   using TProgramFrame::FIndentChar;
+  using TProgramFrame::FindSettingsFile;
   using TProgramFrame::FIniPath;
   using TProgramFrame::FProgName;
   using TProgramFrame::FProgVersion;
