@@ -326,7 +326,7 @@ TEST_F(LayerLibraryTest, DeleteLayerRefusesMissingAndRequiredAreas) {
   lib.Library().Layer(3)->FRequired = true;
   EXPECT_FALSE(lib.DeleteLayer(3));
   EXPECT_FALSE(lib.DeleteLayer(6));
-  EXPECT_FALSE(lib.DeleteLayer(-1));  // nothing found yet: Library().FoundLayer() is 0
+  EXPECT_FALSE(lib.DeleteLayer(-1));  // nothing found yet: the found layer is 0
   EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.003:3 Area.004:4 Area.005:5");
   EXPECT_FALSE(lib.Library().Modified());
 }
@@ -451,7 +451,7 @@ TEST(SetSceneryActive, MatchesFoldersBelowAddonSceneryOrContainingTheText) {
   EXPECT_EQ(flags(), "00011111");
   EXPECT_TRUE(lib.Library().Modified());
 
-  // A match sets Library().Modified() even when the flag already had the value.
+  // A match marks the library modified even when the flag already had the value.
   TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
   lib.SetAddonSceneryActive(false);
   EXPECT_TRUE(lib.Library().Modified());
