@@ -137,14 +137,15 @@ void TApplication::Execute() {
     SaveIfModified(std::string());
   }
   // A removal whose backup outlived the save did not do all it was asked.
-  if (state_.FLibrary->FBackupsLeft > 0) NoteStatus(esNotDone);
+  if (state_.FLibrary->BackupsLeft() > 0) NoteStatus(esNotDone);
 }
 
 const std::string& TApplication::SimFolder() const {
   static const std::string kNone;
-  return state_.FLibrary ? state_.FLibrary->FSimFolder : kNone;
+  return state_.FLibrary ? state_.FLibrary->Library().SimFolder() : kNone;
 }
 
 void TApplication::SaveIfModified(const std::string& file_name) {
-  if (state_.FLibrary && state_.FLibrary->FModified) state_.FLibrary->SaveToFile(file_name);
+  if (state_.FLibrary && state_.FLibrary->Library().Modified())
+    state_.FLibrary->SaveToFile(file_name);
 }

@@ -110,7 +110,7 @@ class ApplicationLoad : public testing::Test {
     return prog;
   }
   static std::string Title(TCapturingApplication& prog) {
-    return prog.State().FLibrary->Layer(0)->FTitle;
+    return prog.State().FLibrary->Library().Layer(0)->FTitle;
   }
 
   static constexpr char kShellFolders[] =
@@ -125,7 +125,7 @@ TEST_F(ApplicationLoad, TheLocatedLibraryIsLoadedUnderItsLock) {
   prog->LocateAndLoadLibrary();
   ASSERT_TRUE(prog->State().FLibrary);
   EXPECT_EQ(prog->State().FLibraryFile, tmp_.WinPath("scenery.cfg"));
-  EXPECT_EQ(prog->State().FLibrary->FCfgFileName, tmp_.WinPath("scenery.cfg"));
+  EXPECT_EQ(prog->State().FLibrary->Library().FileName(), tmp_.WinPath("scenery.cfg"));
   EXPECT_EQ(prog->SimFolder(), tmp_.WinPath());
   EXPECT_EQ(Title(*prog), "FS9");
   EXPECT_TRUE(prog->State().FLock.Held());

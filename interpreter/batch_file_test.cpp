@@ -83,7 +83,7 @@ TEST_F(BatchFileTest, RunsTheLinesThatPassAndSkipsTheOthers) {
   prog_.RunBatchFile();
   EXPECT_EQ(prog_.Take(), Indexed(kMsgBatchFile, here_ + "run.txt") + "\n" +
                               Indexed(kMsgToggleLayer, "1") + Indexed(kMsgActivateLayer, "1"));
-  EXPECT_TRUE(cfg_->Layer(1)->FActive);
+  EXPECT_TRUE(cfg_->Library().Layer(1)->FActive);
 }
 
 // A batch's status is the highest of its lines': a line refused by its check counts as

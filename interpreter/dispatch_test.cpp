@@ -8,7 +8,7 @@ class DispatchTest : public InterpreterTest {
  protected:
   void SetUp() override {
     InterpreterTest::SetUp();
-    cfg_->FCfgFileName = prog_.State().FLibraryFile;
+    TSceneryLibraryTestAccess::SetFileName(cfg_->Library(), prog_.State().FLibraryFile);
     cfg_->AddArea("Area.001", "Base", "Scenery\\Base", 1, true, false);
     cfg_->AddArea("Area.002", "Lake", "Addon Scenery\\Lake", 2, false, false);
     cfg_->AddArea("Area.003", "World", "Scenery\\World", 3, true, true);
@@ -16,8 +16,8 @@ class DispatchTest : public InterpreterTest {
     MakeFolder("sim/Addon Scenery/Unused");
   }
   TSceneryArea* AreaTitled(const std::string& title) {
-    const int i = cfg_->IndexOfTitle(title);
-    return i < 0 ? nullptr : cfg_->Layer(i);
+    const int i = cfg_->Library().IndexOfTitle(title);
+    return i < 0 ? nullptr : cfg_->Library().Layer(i);
   }
 };
 
@@ -88,7 +88,7 @@ TEST_F(DispatchTest, FindOptionsPrintTheirResultLines) {
   EXPECT_EQ(RunLine("-f \"Addon Scenery\\Lake\\\" 1"), 0);
   EXPECT_EQ(prog_.Take(), Indexed(kMsgFoundLayer, "2"));
   EXPECT_TRUE(AreaTitled("Lake")->FActive);
-  EXPECT_TRUE(cfg_->FModified);
+  EXPECT_TRUE(cfg_->Library().Modified());
 
   EXPECT_EQ(RunLine("-f \"Addon Scenery\\Unused\" 1"), 0);
   EXPECT_EQ(prog_.Take(), Indexed(kMsgFoundLayer, "-1"));
@@ -129,16 +129,16 @@ TEST_F(DispatchTest, OptionsWithoutOperationChangeNothing) {
                            "-gu 1", "-ta", "-ag 1 1"}) {
     EXPECT_EQ(RunLine(line), 0) << line;
   }
-  EXPECT_FALSE(cfg_->FModified);
+  EXPECT_FALSE(cfg_->Library().Modified());
   EXPECT_EQ(prog_.Take(), "");
-  EXPECT_EQ(cfg_->FSections.Count(), 4);
+  EXPECT_EQ(cfg_->Library().Sections().Count(), 4);
 }
 
 TEST_F(DispatchTest, SaveConfigurationKeepsTheMarkSoTheLibraryIsStillSaved) {
   EXPECT_EQ(RunLine("-a 2"), 0);
   EXPECT_EQ(RunLine("-cs other.cfg"), 0);
   EXPECT_TRUE(Exists("other.cfg"));
-  EXPECT_TRUE(cfg_->FModified);
+  EXPECT_TRUE(cfg_->Library().Modified());
   prog_.SaveIfModified("");
   EXPECT_TRUE(Exists("sim/scenery.cfg"));
 }
@@ -149,23 +149,24 @@ TEST_F(DispatchTest, ActivateConfigurationLoadsItAndMarksTheLibraryForSaving) {
            "[Area.001]\r\nTitle=Only\r\nLocal=Scenery\\Only\r\nLayer=1\r\nActive=TRUE\r\n"
            "Required=FALSE\r\n");
   EXPECT_EQ(RunLine("-ca saved.cfg"), 0);
-  EXPECT_EQ(cfg_->FSections.Count(), 2);
-  EXPECT_EQ(cfg_->Layer(1)->FTitle, "Only");
-  EXPECT_TRUE(cfg_->FModified);
+  EXPECT_EQ(cfg_->Library().Sections().Count(), 2);
+  EXPECT_EQ(cfg_->Library().Layer(1)->FTitle, "Only");
+  EXPECT_TRUE(cfg_->Library().Modified());
   prog_.SaveIfModified("");
   EXPECT_NE(ReadFile("sim/scenery.cfg").find("Title=Only"), std::string::npos);
-  EXPECT_FALSE(cfg_->FModified);
+  EXPECT_FALSE(cfg_->Library().Modified());
 }
 
 TEST_F(DispatchTest, WriteSimulatorReplacesTheFileWithTheLoadedSimulator) {
-  cfg_->FSimVersion = 11;
-  cfg_->FCfgFileName = "C:\\ProgramData\\Microsoft\\FSX-SE\\scenery.cfg";
+  TSceneryLibraryTestAccess::SetSimVersion(cfg_->Library(), 11);
+  TSceneryLibraryTestAccess::SetFileName(cfg_->Library(),
+                                         "C:\\ProgramData\\Microsoft\\FSX-SE\\scenery.cfg");
   MakeFile("sim.ini", "[Simulator]\r\nName=FS9\r\nStale=1\r\n");
   EXPECT_EQ(RunLine("-ws \"%c\\sim.ini\""), 0);
   EXPECT_EQ(ReadFile("sim.ini"),
             "[Simulator]\r\nName=FSX: Steam Edition\r\nVersion=11\r\nFolder=" + here_ +
                 "sim\\\r\nLibrary=C:\\ProgramData\\Microsoft\\FSX-SE\\" + "scenery.cfg\r\n");
-  EXPECT_FALSE(cfg_->FModified);
+  EXPECT_FALSE(cfg_->Library().Modified());
   EXPECT_EQ(prog_.Take(), "");
   // A file that cannot be made is an error of the system, not a silent no.
   EXPECT_THROW(RunLine("-ws \"missing\\sim.ini\""), EFCreateError);
@@ -236,11 +237,11 @@ TEST_F(DispatchTest, EachOptionSaysWhetherItDidWhatItAsked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words[0] + (c.words.size() > 1 ? " " + c.words[1] : std::string()));
     // A fresh library and fresh folders for each case.
-    while (cfg_->FSections.Count() > 1) cfg_->FSections.Delete(1);
+    while (cfg_->Library().Sections().Count() > 1) cfg_->Library().Sections().Delete(1);
     cfg_->AddArea("Area.001", "Base", "Scenery\\Base", 1, true, false);
     cfg_->AddArea("Area.002", "Lake", "Addon Scenery\\Lake", 2, false, false);
     cfg_->AddArea("Area.003", "World", "Scenery\\World", 3, true, true);
-    cfg_->FFoundLayer = -1;
+    cfg_->Library().SetFoundLayer(-1);
     MakeFolder("sim/Addon Scenery/Lake/scenery");
     MakeFolder("sim/Addon Scenery/New/scenery");
     MakeFolder("src/inner");

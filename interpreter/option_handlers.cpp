@@ -121,9 +121,8 @@ TExitStatus RunUninstallLayer(TCommandContext& context, TCommand& command) {
 }
 
 TExitStatus RunConfigActivate(TCommandContext& context, TCommand& command) {
-  context.Library().LoadFromFile(command.FPathArg);
   // The activated configuration goes to the library's own file by the save rule.
-  context.Library().FModified = true;
+  context.Library().ActivateConfiguration(command.FPathArg);
   return esDone;
 }
 
@@ -133,9 +132,9 @@ TExitStatus RunConfigSave(TCommandContext& context, TCommand& command) {
 }
 
 TExitStatus RunWriteSimulator(TCommandContext& context, TCommand& command) {
-  const TConfigurator& library = context.Library();
-  WriteSimulatorFile(command.FPathArg, library.FSimVersion, library.FSimFolder,
-                     library.FCfgFileName);
+  const TSceneryLibrary& library = context.Library().Library();
+  WriteSimulatorFile(command.FPathArg, library.SimVersion(), library.SimFolder(),
+                     library.FileName());
   return esDone;
 }
 

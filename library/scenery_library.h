@@ -15,22 +15,21 @@ struct TLibraryLocation;
 
 enum TLoadWarning : int32_t { lwDuplicateSections = 1, lwDuplicateLayers = 2 };
 
-class TSceneryLibrary : public TObject {
+class TSceneryLibrary {
  public:
   // An empty document, which has located nothing.
   TSceneryLibrary() = default;
-  ~TSceneryLibrary() override = default;
 
   // Makes the located library this document's own (its file, simulator folder and version)
   // and loads its file.
   void Load(const TLibraryLocation& location);
 
   // Replaces the whole library by the content of |file_name|.
-  virtual void LoadFromFile(const std::string& file_name);
+  void LoadFromFile(const std::string& file_name);
   // The same load from a scenery.cfg text held in memory.
   void LoadFromText(const std::string& text);
-  // Writes the library to |file_name|, or to FCfgFileName when it is empty.
-  virtual void SaveToFile(const std::string& file_name);
+  // Writes the library to |file_name|, or to its own file when it is empty.
+  void SaveToFile(const std::string& file_name);
 
   bool IsArea(int index) const;
   static int CompareLayerNumbers(const TStringList& list, int index1, int index2);
@@ -51,16 +50,47 @@ class TSceneryLibrary : public TObject {
 
   TSceneryArea* Layer(int index) const { return FSections.ObjectAs<TSceneryArea>(index); }
 
+  // What Load was given: the library's own file, the simulator's folder (ending with "\")
+  // and its version; empty and 0 before.
+  const std::string& FileName() const { return FCfgFileName; }
+  const std::string& SimFolder() const { return FSimFolder; }
+  int32_t SimVersion() const { return FSimVersion; }
+
+  // The sections in their order, each owning its TSceneryArea record ([General]'s too).
+  TStringList& Sections() { return FSections; }
+  const TStringList& Sections() const { return FSections; }
+
+  // Whether the library has changes its own file does not hold yet.
+  bool Modified() const { return FModified; }
+  void MarkModified() { FModified = true; }
+
+  // The highest area number in use, as the last load or ComputeMaxAreaNumber found it and
+  // the editing since keeps it.
+  int32_t MaxAreaNumber() const { return FMaxAreaNumber; }
+  void SetMaxAreaNumber(int32_t number) { FMaxAreaNumber = number; }
+
+  // The TLoadWarning flags of the last load, until the layers are renumbered.
+  int32_t LoadWarnings() const { return FLoadWarnings; }
+  void ClearLoadWarnings() { FLoadWarnings = 0; }
+
+  // The layer the last lookup by path or title found (-1: none), which operations given
+  // layer -1 work on; 0 before any lookup.
+  int32_t FoundLayer() const { return FFoundLayer; }
+  void SetFoundLayer(int32_t layer) { FFoundLayer = layer; }
+
+ private:
+  // Tests build documents by hand without a located library or a load.
+  friend class TSceneryLibraryTestAccess;
+
   std::string FCfgFileName;
   std::string FSimFolder;
-  int32_t FSimVersion = 0;  // the located simulator's version; 0 before
+  int32_t FSimVersion = 0;
   TStringList FSections{true};
   bool FModified = false;
   int32_t FMaxAreaNumber = 0;
   int32_t FLoadWarnings = 0;
   int32_t FFoundLayer = 0;
 
- private:
   // Builds the library from a loaded engine (the steps shared by both loads).
   // |file_name| (empty for a text in memory) is named in the report of a bad value.
   void LoadFromEngine(const TIniValues& ini, const std::string& file_name);

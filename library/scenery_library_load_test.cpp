@@ -6,6 +6,7 @@
 
 #include "frame/exceptions.h"
 #include "library/scenery_library.h"
+#include "library/testing/library_access.h"
 #include "library/testing/test_library.h"
 #include "platform/testing/temp_folder.h"
 
@@ -27,14 +28,14 @@ std::vector<std::string> Area(const std::string& name, const std::string& layer,
 
 std::vector<std::string> Names(const TSceneryLibrary& doc) {
   std::vector<std::string> names;
-  names.reserve(doc.FSections.Count());
-  for (int i = 0; i < doc.FSections.Count(); ++i) names.push_back(doc.FSections.Strings(i));
+  names.reserve(doc.Sections().Count());
+  for (int i = 0; i < doc.Sections().Count(); ++i) names.push_back(doc.Sections().Strings(i));
   return names;
 }
 
 TEST(SceneryLoad, BuildsGeneralFirstAndAreasInLayerOrder) {
   TTestLibrary doc;
-  doc.FModified = true;
+  TSceneryLibraryTestAccess::SetModified(doc, true);
   doc.LoadFromText(CfgText(With(With(With({"[Area.002]", "Title=Second", "Local=Scenery\\B",
                                            "Remote=R", "Layer=1", "Active=FALSE", "Required=TRUE",
                                            "Exclude=E", "GroupNum=4", "Texture_ID=9", "Unknown=1"},
@@ -48,9 +49,9 @@ TEST(SceneryLoad, BuildsGeneralFirstAndAreasInLayerOrder) {
                            {"Area.002", "Second", "Scenery\\B", "R", "E", 1, 4, false, true},
                            {"Area.001", "First", "Scenery\\Area.001", "", "", 2, -1, true, false},
                        }));
-  EXPECT_EQ(doc.FMaxAreaNumber, 3);
-  EXPECT_EQ(doc.FLoadWarnings, 0);
-  EXPECT_FALSE(doc.FModified);
+  EXPECT_EQ(doc.MaxAreaNumber(), 3);
+  EXPECT_EQ(doc.LoadWarnings(), 0);
+  EXPECT_FALSE(doc.Modified());
 }
 
 TEST(SceneryLoad, FlagValues) {
@@ -65,7 +66,7 @@ TEST(SceneryLoad, FlagValues) {
     TTestLibrary doc;
     doc.LoadFromText(CfgText(With(kGeneral, {"[Area.001]", std::string("Active=") + c.value,
                                              std::string("Required=") + c.value})));
-    ASSERT_EQ(doc.FSections.Count(), 2) << c.value;
+    ASSERT_EQ(doc.Sections().Count(), 2) << c.value;
     EXPECT_EQ(doc.Layer(1)->FActive, c.expected) << c.value;
     EXPECT_EQ(doc.Layer(1)->FRequired, c.expected) << c.value;
   }
@@ -89,7 +90,7 @@ TEST(SceneryLoad, IntegerValuesAndDefaults) {
                                               "Active=1",
                                               "Required=0",
                                           })));
-  ASSERT_EQ(doc.FSections.Count(), 4);
+  ASSERT_EQ(doc.Sections().Count(), 4);
   // Unreadable layers read -1 and sort before 0, but after real negative numbers.
   EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.002", "Area.001", "Area.003"}));
   EXPECT_EQ(doc.Layer(1)->FGroupNum, -2);
@@ -115,7 +116,7 @@ TEST(SceneryLoad, AreaNumbersComeFromCharactersSixToEight) {
     for (const std::string& name : c.names) lines = With(lines, Area(name, "1"));
     TTestLibrary doc;
     doc.LoadFromText(CfgText(lines));
-    EXPECT_EQ(doc.FMaxAreaNumber, c.max) << c.names[0];
+    EXPECT_EQ(doc.MaxAreaNumber(), c.max) << c.names[0];
   }
 }
 
@@ -146,17 +147,17 @@ TEST(SceneryLoad, DuplicateFindings) {
   for (const Case& c : cases) {
     TTestLibrary doc;
     doc.LoadFromText(CfgText(c.lines));
-    EXPECT_EQ(doc.FLoadWarnings, c.warnings) << c.what;
+    EXPECT_EQ(doc.LoadWarnings(), c.warnings) << c.what;
   }
 }
 
 TEST(SceneryLoad, RepeatedSectionsReplaceEarlierWarningsOtherwiseTheyStay) {
   TTestLibrary doc;
-  doc.FLoadWarnings = lwDuplicateLayers;
+  TSceneryLibraryTestAccess::SetLoadWarnings(doc, lwDuplicateLayers);
   doc.LoadFromText(CfgText(With(With(kGeneral, Area("Area.001", "1")), Area("Area.001", "2"))));
-  EXPECT_EQ(doc.FLoadWarnings, lwDuplicateSections);
+  EXPECT_EQ(doc.LoadWarnings(), lwDuplicateSections);
   doc.LoadFromText(CfgText(With(kGeneral, Area("Area.001", "1"))));
-  EXPECT_EQ(doc.FLoadWarnings, lwDuplicateSections);
+  EXPECT_EQ(doc.LoadWarnings(), lwDuplicateSections);
 }
 
 struct FailureCase {
@@ -217,21 +218,21 @@ TEST(SceneryLoad, AMissingFileHasNoGeneralSection) {
 TEST(SceneryLoad, LoadingAnotherFileReplacesTheLibraryButNotItsLocation) {
   TTempWorkingFolder tmp;
   TTestLibrary doc;
-  doc.FCfgFileName = "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg";
-  doc.FSimFolder = "C:\\FSX\\";
-  doc.FFoundLayer = 7;
+  TSceneryLibraryTestAccess::SetFileName(doc, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg");
+  TSceneryLibraryTestAccess::SetSimFolder(doc, "C:\\FSX\\");
+  doc.SetFoundLayer(7);
   doc.LoadFromText(CfgText(With(With(kGeneral, Area("Area.001", "1")), Area("Area.002", "2"))));
-  doc.FModified = true;
+  TSceneryLibraryTestAccess::SetModified(doc, true);
 
   doc.LoadFromFile(
       WriteIn(tmp, "saved.cfg", CfgText(With(kGeneral, Area("Area.009", "4", "Saved")))));
   EXPECT_EQ(Names(doc), (std::vector<std::string>{"General", "Area.009"}));
   EXPECT_EQ(doc.Layer(1)->FTitle, "Saved");
-  EXPECT_EQ(doc.FMaxAreaNumber, 9);
-  EXPECT_FALSE(doc.FModified);
-  EXPECT_EQ(doc.FCfgFileName, "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg");
-  EXPECT_EQ(doc.FSimFolder, "C:\\FSX\\");
-  EXPECT_EQ(doc.FFoundLayer, 7);
+  EXPECT_EQ(doc.MaxAreaNumber(), 9);
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_EQ(doc.FileName(), "C:\\ProgramData\\Microsoft\\FSX\\scenery.cfg");
+  EXPECT_EQ(doc.SimFolder(), "C:\\FSX\\");
+  EXPECT_EQ(doc.FoundLayer(), 7);
 }
 
 TEST(SceneryLoad, Utf8MarkedFileGivesAnsiTitles) {
@@ -268,15 +269,15 @@ TEST(SceneryLayerOrder, ExtremeLayerNumbersSortCorrectly) {
 
 TEST(SceneryLayerOrder, SortAreasNeedsGeneral) {
   TTestLibrary doc;
-  doc.FSections.Add("Area.002", new TSceneryArea("", "", "", 2, true, true, "", -1));
-  doc.FSections.Add("general", new TSceneryArea("", "General", "", -1, true, true, "", -1));
-  doc.FSections.Add("Area.001", new TSceneryArea("", "", "", 1, true, true, "", -1));
+  doc.Sections().Add("Area.002", new TSceneryArea("", "", "", 2, true, true, "", -1));
+  doc.Sections().Add("general", new TSceneryArea("", "General", "", -1, true, true, "", -1));
+  doc.Sections().Add("Area.001", new TSceneryArea("", "", "", 1, true, true, "", -1));
   doc.SortAreas();
   EXPECT_EQ(Names(doc), (std::vector<std::string>{"general", "Area.001", "Area.002"}));
   EXPECT_FALSE(doc.IsArea(0));
   EXPECT_TRUE(doc.IsArea(1));
 
-  doc.FSections.Delete(0);
+  doc.Sections().Delete(0);
   EXPECT_THROW(doc.SortAreas(), EListError);
 }
 

@@ -127,14 +127,14 @@ TEST_F(SceneryLocate, LoadingTakesTheLocatedLibrary) {
   Install(true, false, "C:\\ProgramData", ExcludeTrailingDelimiter(tmp.WinPath()));
   TSceneryLibrary doc;
   doc.Load(Locate(9));
-  EXPECT_EQ(doc.FSimVersion, 9);
-  EXPECT_EQ(doc.FCfgFileName, tmp.WinPath("scenery.cfg"));
-  EXPECT_EQ(doc.FSimFolder, tmp.WinPath());
-  ASSERT_EQ(doc.FSections.Count(), 2);
+  EXPECT_EQ(doc.SimVersion(), 9);
+  EXPECT_EQ(doc.FileName(), tmp.WinPath("scenery.cfg"));
+  EXPECT_EQ(doc.SimFolder(), tmp.WinPath());
+  ASSERT_EQ(doc.Sections().Count(), 2);
   EXPECT_EQ(doc.Layer(0)->FTitle, "FS9");
-  EXPECT_EQ(doc.FMaxAreaNumber, 4);
-  EXPECT_FALSE(doc.FModified);
-  EXPECT_EQ(doc.FFoundLayer, 0);
+  EXPECT_EQ(doc.MaxAreaNumber(), 4);
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_EQ(doc.FoundLayer(), 0);
 }
 
 TEST_F(SceneryLocate, TheDefaultChoiceLoadsFsxWhenBothAreInstalled) {
@@ -150,8 +150,8 @@ TEST_F(SceneryLocate, TheDefaultChoiceLoadsFsxWhenBothAreInstalled) {
 
   TSceneryLibrary doc;
   doc.Load(Locate(-1));
-  EXPECT_EQ(doc.FCfgFileName, fsx_cfg);
-  ASSERT_EQ(doc.FSections.Count(), 1);
+  EXPECT_EQ(doc.FileName(), fsx_cfg);
+  ASSERT_EQ(doc.Sections().Count(), 1);
   EXPECT_EQ(doc.Layer(0)->FTitle, "FSX");
 }
 

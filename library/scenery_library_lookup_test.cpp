@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/scenery_library.h"
+#include "library/testing/library_access.h"
 #include "library/testing/test_library.h"
 
 namespace {
@@ -43,7 +44,7 @@ class SceneryLookup : public testing::Test {
         "Active=FALSE",
         "Required=FALSE",
     }));
-    doc_.FFoundLayer = 0;
+    doc_.SetFoundLayer(0);
   }
   TTestLibrary doc_;
 };
@@ -56,9 +57,9 @@ TEST_F(SceneryLookup, IndexOfLayerAlwaysClearsTheFoundLayer) {
   };
   const Case cases[] = {{1, 2}, {7, 4}, {9, 5}, {-1, -1}, {2, -1}, {0, -1}};
   for (const Case& c : cases) {
-    doc_.FFoundLayer = 7;
+    doc_.SetFoundLayer(7);
     EXPECT_EQ(doc_.IndexOfLayer(c.layer), c.index) << c.layer;
-    EXPECT_EQ(doc_.FFoundLayer, -1) << c.layer;
+    EXPECT_EQ(doc_.FoundLayer(), -1) << c.layer;
   }
 }
 
@@ -86,67 +87,67 @@ TEST_F(SceneryLookup, FindLayerByPath) {
                         {"N", -1},
                         {"", -1}};
   for (const Case& c : cases) {
-    doc_.FFoundLayer = 5;
+    doc_.SetFoundLayer(5);
     EXPECT_EQ(doc_.FindLayerByPath(c.path, false), c.layer) << c.path;
-    EXPECT_EQ(doc_.FFoundLayer, c.layer) << c.path;
+    EXPECT_EQ(doc_.FoundLayer(), c.layer) << c.path;
   }
   EXPECT_FALSE(doc_.Layer(4)->FActive);
-  EXPECT_FALSE(doc_.FModified);
+  EXPECT_FALSE(doc_.Modified());
 }
 
 TEST_F(SceneryLookup, FindWithActivationSetsTheFlagAndKeepsTheLayer) {
   EXPECT_EQ(doc_.FindLayerByPath("addon scenery\\ksea\\", true), 7);
   EXPECT_TRUE(doc_.Layer(4)->FActive);
-  EXPECT_TRUE(doc_.FModified);
-  EXPECT_EQ(doc_.FFoundLayer, 7);
+  EXPECT_TRUE(doc_.Modified());
+  EXPECT_EQ(doc_.FoundLayer(), 7);
 
   EXPECT_EQ(doc_.FindLayerByTitle("TWIN", true), 3);
   EXPECT_TRUE(doc_.Layer(3)->FActive);
   EXPECT_FALSE(doc_.Layer(5)->FActive);
-  EXPECT_EQ(doc_.FFoundLayer, 3);
+  EXPECT_EQ(doc_.FoundLayer(), 3);
 }
 
 TEST_F(SceneryLookup, AnAreaWithoutLayerIsNotFoundNorActivated) {
   EXPECT_EQ(doc_.FindLayerByTitle("NoLayer", true), -1);
   EXPECT_FALSE(doc_.Layer(1)->FActive);
-  EXPECT_FALSE(doc_.FModified);
+  EXPECT_FALSE(doc_.Modified());
   EXPECT_EQ(doc_.FindLayerByTitle("Shared", false), -1);
-  EXPECT_EQ(doc_.FFoundLayer, -1);
+  EXPECT_EQ(doc_.FoundLayer(), -1);
 }
 
 TEST_F(SceneryLookup, ActivateLayer) {
   doc_.ActivateLayer(1);  // active and required already: still marks the change
-  EXPECT_TRUE(doc_.FModified);
-  EXPECT_EQ(doc_.FFoundLayer, -1);
+  EXPECT_TRUE(doc_.Modified());
+  EXPECT_EQ(doc_.FoundLayer(), -1);
 
-  doc_.FModified = false;
+  TSceneryLibraryTestAccess::SetModified(doc_, false);
   for (int32_t layer : {-1, 4}) {
-    doc_.FFoundLayer = 7;
+    doc_.SetFoundLayer(7);
     doc_.ActivateLayer(layer);
-    EXPECT_FALSE(doc_.FModified) << layer;
-    EXPECT_EQ(doc_.FFoundLayer, -1) << layer;
+    EXPECT_FALSE(doc_.Modified()) << layer;
+    EXPECT_EQ(doc_.FoundLayer(), -1) << layer;
   }
   doc_.ActivateLayer(9);
   EXPECT_TRUE(doc_.Layer(5)->FActive);
-  EXPECT_TRUE(doc_.FModified);
+  EXPECT_TRUE(doc_.Modified());
 }
 
 TEST_F(SceneryLookup, AFoundLayerIsClearedByTheNextLookupByNumber) {
   ASSERT_EQ(doc_.FindLayerByPath("Addon Scenery\\KSEA", false), 7);
   doc_.IndexOfLayer(7);
-  EXPECT_EQ(doc_.FFoundLayer, -1);
+  EXPECT_EQ(doc_.FoundLayer(), -1);
 }
 
 TEST(SceneryLookupEmpty, NothingIsFoundInAnEmptyOrGeneralOnlyLibrary) {
   TTestLibrary doc;
-  EXPECT_EQ(doc.FFoundLayer, 0);
+  EXPECT_EQ(doc.FoundLayer(), 0);
   for (int pass = 0; pass < 2; ++pass) {
     EXPECT_EQ(doc.IndexOfLayer(-1), -1);
     EXPECT_EQ(doc.IndexOfLocal("General"), -1);
     EXPECT_EQ(doc.IndexOfTitle("G"), -1);
     EXPECT_EQ(doc.FindLayerByPath("General", true), -1);
     EXPECT_EQ(doc.FindLayerByTitle("G", true), -1);
-    EXPECT_FALSE(doc.FModified);
+    EXPECT_FALSE(doc.Modified());
     doc.LoadFromText(CfgText({"[General]", "Title=G", "Clean_on_Exit=TRUE"}));
   }
 }

@@ -13,6 +13,7 @@
 
 #include "frame/exceptions.h"
 #include "library/scenery_library.h"
+#include "library/testing/library_access.h"
 #include "library/testing/test_library.h"
 #include "platform/testing/temp_folder.h"
 
@@ -44,17 +45,17 @@ std::string OldLibrary() {
 void FillLarge(TSceneryLibrary& doc) {
   doc.LoadFromText(OldLibrary());
   for (int i = 2; i <= 400; ++i) {
-    doc.FSections.Add("Area." + std::to_string(i),
-                      new TSceneryArea("Title " + std::to_string(i), "Addon Scenery\\Folder", "",
-                                       401 - i, true, false, "", -1));
+    doc.Sections().Add("Area." + std::to_string(i),
+                       new TSceneryArea("Title " + std::to_string(i), "Addon Scenery\\Folder", "",
+                                        401 - i, true, false, "", -1));
   }
   doc.SortAreas();
-  doc.FModified = true;
+  TSceneryLibraryTestAccess::SetModified(doc, true);
 }
 
 bool InLayerOrder(const TSceneryLibrary& doc) {
-  if (!SameText(doc.FSections.Strings(0), "General")) return false;
-  for (int i = 2; i < doc.FSections.Count(); ++i) {
+  if (!SameText(doc.Sections().Strings(0), "General")) return false;
+  for (int i = 2; i < doc.Sections().Count(); ++i) {
     if (doc.Layer(i)->FLayer < doc.Layer(i - 1)->FLayer) return false;
   }
   return true;
@@ -78,7 +79,7 @@ TEST_F(CrashSafeSave, AWriteThatFailsHalfWayRaisesAndLeavesTheOldFile) {
       doc.SaveToFile(target_);
     } catch (const EFCreateError& e) {
       if (e.Message().find(target_) == std::string::npos) return 11;
-      if (!doc.FModified) return 12;
+      if (!doc.Modified()) return 12;
       if (!InLayerOrder(doc)) return 13;
       return 0;
     }
@@ -118,7 +119,7 @@ TEST_F(CrashSafeSave, AReadOnlyLibraryIsRefused) {
         }
       },
       EFCreateError);
-  EXPECT_TRUE(doc.FModified);
+  EXPECT_TRUE(doc.Modified());
   EXPECT_TRUE(InLayerOrder(doc));
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), OldLibrary());
   EXPECT_EQ(NamesIn(tmp_), std::vector<std::string>{"scenery.cfg"});
@@ -129,12 +130,12 @@ TEST_F(CrashSafeSave, TheReplacedFileKeepsItsPermissionBits) {
   ASSERT_EQ(chmod(tmp_.HostPath("scenery.cfg").c_str(), 0640), 0);
   TTestLibrary doc;
   FillLarge(doc);
-  doc.FCfgFileName = target_;
+  TSceneryLibraryTestAccess::SetFileName(doc, target_);
   doc.SaveToFile(target_);
   struct stat st {};
   ASSERT_EQ(stat(tmp_.HostPath("scenery.cfg").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_FALSE(doc.FModified);
+  EXPECT_FALSE(doc.Modified());
   doc.SortSections();
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), doc.BuildText());
 }

@@ -47,17 +47,17 @@ class RealLibraries : public testing::TestWithParam<RealLibrary> {
 TEST_P(RealLibraries, LoadInLayerOrder) {
   TTestLibrary doc;
   doc.LoadFromFile(path_);
-  ASSERT_EQ(doc.FSections.Count(), GetParam().areas + 1);
-  EXPECT_EQ(doc.FSections.Strings(0), "General");
-  EXPECT_EQ(doc.FMaxAreaNumber, GetParam().areas);
-  EXPECT_EQ(doc.FLoadWarnings, 0);
-  for (int i = 1; i < doc.FSections.Count(); ++i) {
+  ASSERT_EQ(doc.Sections().Count(), GetParam().areas + 1);
+  EXPECT_EQ(doc.Sections().Strings(0), "General");
+  EXPECT_EQ(doc.MaxAreaNumber(), GetParam().areas);
+  EXPECT_EQ(doc.LoadWarnings(), 0);
+  for (int i = 1; i < doc.Sections().Count(); ++i) {
     EXPECT_EQ(doc.Layer(i)->FLayer, i);
     EXPECT_TRUE(doc.IsArea(i));
   }
   EXPECT_EQ(doc.Layer(1)->FLocal, "Scenery\\World");
   EXPECT_TRUE(doc.Layer(1)->FRequired);
-  const TSceneryArea* last = doc.Layer(doc.FSections.Count() - 1);
+  const TSceneryArea* last = doc.Layer(doc.Sections().Count() - 1);
   EXPECT_EQ(last->FLocal, "Addon Scenery");
   EXPECT_TRUE(last->FActive);
   EXPECT_FALSE(last->FRequired);
@@ -79,7 +79,7 @@ TEST_P(RealLibraries, SaveWritesThePrescribedBytesAndLoadsAgain) {
   TTestLibrary again;
   again.LoadFromFile(tmp_.WinPath("scenery.cfg"));
   EXPECT_EQ(Rows(again), rows);
-  EXPECT_EQ(again.FMaxAreaNumber, doc.FMaxAreaNumber);
+  EXPECT_EQ(again.MaxAreaNumber(), doc.MaxAreaNumber());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RealLibraries,

@@ -5,6 +5,7 @@
 
 #include "frame/exceptions.h"
 #include "library/scenery_library.h"
+#include "library/testing/library_access.h"
 #include "library/testing/test_library.h"
 #include "platform/testing/temp_folder.h"
 
@@ -12,20 +13,20 @@ namespace {
 
 std::vector<std::string> Names(const TSceneryLibrary& doc) {
   std::vector<std::string> names;
-  names.reserve(doc.FSections.Count());
-  for (int i = 0; i < doc.FSections.Count(); ++i) names.push_back(doc.FSections.Strings(i));
+  names.reserve(doc.Sections().Count());
+  for (int i = 0; i < doc.Sections().Count(); ++i) names.push_back(doc.Sections().Strings(i));
   return names;
 }
 
 void AddArea(TSceneryLibrary& doc, const std::string& name, const std::string& title,
              const std::string& local, int32_t layer, bool active = true, bool required = false,
              const std::string& remote = "", const std::string& exclude = "", int32_t group = -1) {
-  doc.FSections.Add(
+  doc.Sections().Add(
       name, new TSceneryArea(title, local, remote, layer, active, required, exclude, group));
 }
 
 void AddGeneral(TSceneryLibrary& doc, const std::string& name = "General") {
-  doc.FSections.Add(name, new TSceneryArea("FS World", "General", "Data", -1, true, true, "", -1));
+  doc.Sections().Add(name, new TSceneryArea("FS World", "General", "Data", -1, true, true, "", -1));
 }
 
 TEST(SceneryText, KeysOfEveryKindOfEntry) {
@@ -124,7 +125,7 @@ TEST(SceneryText, ValuesTheReaderWouldAlterAreQuoted) {
 
     TTestLibrary again;
     again.LoadFromText(text);
-    ASSERT_EQ(again.FSections.Count(), 2);
+    ASSERT_EQ(again.Sections().Count(), 2);
     EXPECT_EQ(again.Layer(1)->FTitle, c.title);
   }
 }
@@ -160,8 +161,8 @@ TEST_F(ScenerySave, WritesInNameOrderWithoutCommentsMarkOrUnknownKeys) {
                                                        "Exclude=",
                                                        "GroupNum=-1"});
   doc_.LoadFromFile(WriteIn(tmp_, "scenery.cfg", source));
-  doc_.FCfgFileName = tmp_.WinPath("scenery.cfg");
-  doc_.FModified = true;
+  TSceneryLibraryTestAccess::SetFileName(doc_, tmp_.WinPath("scenery.cfg"));
+  TSceneryLibraryTestAccess::SetModified(doc_, true);
 
   doc_.SaveToFile("");
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), CfgText({
@@ -185,7 +186,7 @@ TEST_F(ScenerySave, WritesInNameOrderWithoutCommentsMarkOrUnknownKeys) {
                                                         "Required=FALSE",
                                                         "",
                                                     }));
-  EXPECT_FALSE(doc_.FModified);
+  EXPECT_FALSE(doc_.Modified());
   EXPECT_EQ(Names(doc_), (std::vector<std::string>{"General", "Area.010", "Area.002"}));
 }
 
@@ -201,19 +202,19 @@ TEST_F(ScenerySave, SavedTextLoadsToTheSameRecords) {
   TTestLibrary again;
   again.LoadFromFile(tmp_.WinPath("copy.cfg"));
   EXPECT_EQ(Rows(again), Rows(doc_));
-  EXPECT_EQ(again.FMaxAreaNumber, 3);
+  EXPECT_EQ(again.MaxAreaNumber(), 3);
 }
 
 // The copy does not hold the changes for the library's own file: they are still to be saved.
 TEST_F(ScenerySave, SavingElsewhereKeepsTheMarkAndLeavesTheLibraryFile) {
   const std::string original = CfgText({"[General]", "Title=G", "Description=", "Clean_on_Exit=1"});
   doc_.LoadFromFile(WriteIn(tmp_, "scenery.cfg", original));
-  doc_.FCfgFileName = tmp_.WinPath("scenery.cfg");
+  TSceneryLibraryTestAccess::SetFileName(doc_, tmp_.WinPath("scenery.cfg"));
   doc_.Layer(0)->FTitle = "Changed";
-  doc_.FModified = true;
+  TSceneryLibraryTestAccess::SetModified(doc_, true);
 
   doc_.SaveToFile(tmp_.WinPath("other.cfg"));
-  EXPECT_TRUE(doc_.FModified);
+  EXPECT_TRUE(doc_.Modified());
   EXPECT_EQ(ReadBytes(tmp_.WinPath("scenery.cfg")), original);
   EXPECT_EQ(ReadBytes(tmp_.WinPath("other.cfg")),
             CfgText({"[General]", "Title=Changed", "Description=", "Clean_on_Exit=TRUE", ""}));
@@ -226,7 +227,7 @@ TEST_F(ScenerySave, EqualNamesAreEachWrittenAsTheirOwnSection) {
       "Local=B",   "Layer=1", "Active=FALSE",  "Required=FALSE",     "[Area.003]", "Title=Second",
       "Local=C",   "Layer=2", "Active=TRUE",   "Required=TRUE",
   }));
-  ASSERT_EQ(doc_.FLoadWarnings, lwDuplicateSections);
+  ASSERT_EQ(doc_.LoadWarnings(), lwDuplicateSections);
   const auto before = Rows(doc_);
 
   doc_.SaveToFile(tmp_.WinPath("dup.cfg"));
@@ -244,14 +245,14 @@ TEST_F(ScenerySave, EqualNamesAreEachWrittenAsTheirOwnSection) {
   TTestLibrary again;
   again.LoadFromFile(tmp_.WinPath("dup.cfg"));
   EXPECT_EQ(Rows(again), before);
-  EXPECT_EQ(again.FLoadWarnings, lwDuplicateSections);
+  EXPECT_EQ(again.LoadWarnings(), lwDuplicateSections);
 }
 
 TEST_F(ScenerySave, AFailedWriteRaisesAndKeepsTheMarkAndLayerOrder) {
   AddGeneral(doc_);
   AddArea(doc_, "Area.001", "One", "A", 2);
   AddArea(doc_, "Area.002", "Two", "B", 1);
-  doc_.FModified = true;
+  TSceneryLibraryTestAccess::SetModified(doc_, true);
   const std::string target = tmp_.WinPath("missing\\scenery.cfg");
   try {
     doc_.SaveToFile(target);
@@ -259,7 +260,7 @@ TEST_F(ScenerySave, AFailedWriteRaisesAndKeepsTheMarkAndLayerOrder) {
   } catch (const EFCreateError& e) {
     EXPECT_NE(e.Message().find(target), std::string::npos) << e.Message();
   }
-  EXPECT_TRUE(doc_.FModified);
+  EXPECT_TRUE(doc_.Modified());
   EXPECT_EQ(Names(doc_), (std::vector<std::string>{"General", "Area.002", "Area.001"}));
   EXPECT_TRUE(NamesIn(tmp_).empty());
 }

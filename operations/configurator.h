@@ -1,5 +1,6 @@
-// The scenery library document with every operation a command performs on it: the
-// scenery check, layer editing, and installing and removing scenery folders.
+// Every operation a command performs on the scenery library document it holds: the
+// scenery check, layer editing, and installing and removing scenery folders, and the save
+// that settles the backups of installations and removals.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,30 @@
 #include "library/scenery_library.h"
 
 class TMessageSink;
+struct TLibraryLocation;
 
-class TConfigurator : public TSceneryLibrary {
+class TConfigurator {
  public:
   // An empty configurator; |sink| (may be null) hears its progress and messages.
   explicit TConfigurator(TMessageSink* sink) : FSink(sink) {}
+
+  // The document, for what reads or builds it directly.
+  TSceneryLibrary& Library() { return FLibrary; }
+  const TSceneryLibrary& Library() const { return FLibrary; }
+
+  // The document's loads and lookups, as the commands use them.
+  void Load(const TLibraryLocation& location) { FLibrary.Load(location); }
+  void LoadFromFile(const std::string& file_name) { FLibrary.LoadFromFile(file_name); }
+  // Loads the configuration |file_name| as the library, to be saved to the library's own
+  // file.
+  void ActivateConfiguration(const std::string& file_name);
+  bool ActivateLayer(int32_t layer) { return FLibrary.ActivateLayer(layer); }
+  int32_t FindLayerByPath(const std::string& path, bool activate) {
+    return FLibrary.FindLayerByPath(path, activate);
+  }
+  int32_t FindLayerByTitle(const std::string& title, bool activate) {
+    return FLibrary.FindLayerByTitle(title, activate);
+  }
 
   static std::string AreaSectionName(int32_t area_number);
   // The area number a new area takes: the next one, or past 999 the lowest free one;
@@ -28,7 +48,7 @@ class TConfigurator : public TSceneryLibrary {
   // its stored folder is spelt; -1 for none.
   int IndexOfFolder(const std::string& folded) const;
   // Frees the area at |index| and deletes its entry, giving its area number back when it
-  // was the highest, and closes the gap its layer leaves. Sets FModified.
+  // was the highest, and closes the gap its layer leaves. Marks the library modified.
   void RemoveArea(int index);
   void CheckSceneryCfg(bool repair);
 
@@ -68,11 +88,15 @@ class TConfigurator : public TSceneryLibrary {
   // Saving the library itself also settles the backups of this run's insertions and
   // removals: those of insertions are kept once the library holds their areas, and deleted
   // when it could not be saved; those of removals are deleted only once it was saved.
-  void SaveToFile(const std::string& file_name) override;
+  void SaveToFile(const std::string& file_name);
   // Deletes the backups of this run's insertions that the library on disk does not hold,
   // for a run that ends without saving them.
   void DiscardUnsavedBackups();
+  // Backups that could not be deleted after the save (each had its line).
+  int BackupsLeft() const { return FBackupsLeft; }
 
+ private:
+  TSceneryLibrary FLibrary;
   TMessageSink* FSink;  // where progress and messages go
   // Backups written by InsertSceneryLayer whose insertion is not saved yet.
   std::vector<std::string> FUnsavedBackups;
@@ -83,13 +107,11 @@ class TConfigurator : public TSceneryLibrary {
     bool stale;
   };
   std::vector<TDoomedBackup> FDoomedBackups;
-  // Backups that could not be deleted after the save (each had its line).
   int FBackupsLeft = 0;
 
   // Message |message| as one line, when there is a sink.
   void Say(int message, const std::string& arg, const std::string& arg2 = std::string());
 
- private:
   // Where a new area goes, as InsertLayer works it out.
   struct TInsertion {
     std::string local;

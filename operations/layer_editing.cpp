@@ -1,5 +1,5 @@
 // Editing the library in memory: renumbering, moving, inserting, deleting, activating and
-// toggling layers. Nothing here touches scenery.cfg; the caller saves when FModified is set.
+// toggling layers. Nothing here touches scenery.cfg; the caller saves when the library is modified.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -34,8 +34,8 @@ int32_t AreaNumberOf(const std::string& name) {
 }  // namespace
 
 void TConfigurator::NumberLayersByPosition() {
-  for (int i = 0; i < FSections.Count(); ++i) {
-    if (IsArea(i)) Layer(i)->FLayer = i;
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    if (FLibrary.IsArea(i)) FLibrary.Layer(i)->FLayer = i;
   }
 }
 
@@ -46,60 +46,61 @@ std::string TConfigurator::TitleFromPath(const std::string& text) {
 
 void TConfigurator::SortLayers() {
   NumberLayersByPosition();
-  for (int i = 0; i < FSections.Count(); ++i) {
-    if (IsArea(i)) FSections.SetString(i, AreaSectionName(Layer(i)->FLayer));
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    if (FLibrary.IsArea(i))
+      FLibrary.Sections().SetString(i, AreaSectionName(FLibrary.Layer(i)->FLayer));
   }
-  FLoadWarnings = 0;
-  FModified = true;
+  FLibrary.ClearLoadWarnings();
+  FLibrary.MarkModified();
 }
 
 // Both moves take the nearest layer number that an area holds in the probed range, which is
 // what probing number after number with IndexOfLayer finds, in one pass over the list: a
 // layer number read from a file can be far away from its neighbours.
 bool TConfigurator::MoveLayerDown(int32_t layer) {
-  if (layer == -1) layer = FFoundLayer;
-  const int a = IndexOfLayer(layer);
+  if (layer == -1) layer = FLibrary.FoundLayer();
+  const int a = FLibrary.IndexOfLayer(layer);
   if (a < 0 || layer <= 1) return false;
   int32_t lower = 0;
-  for (int i = 0; i < FSections.Count(); ++i) {
-    if (!IsArea(i)) continue;
-    const int32_t n = Layer(i)->FLayer;
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    if (!FLibrary.IsArea(i)) continue;
+    const int32_t n = FLibrary.Layer(i)->FLayer;
     if (n >= 1 && n < layer && n > lower) lower = n;
   }
   if (lower == 0) return false;
-  const int b = IndexOfLayer(lower);
-  Layer(a)->FLayer = lower;
-  Layer(b)->FLayer = layer;
-  FSections.Exchange(a, b);
-  FModified = true;
+  const int b = FLibrary.IndexOfLayer(lower);
+  FLibrary.Layer(a)->FLayer = lower;
+  FLibrary.Layer(b)->FLayer = layer;
+  FLibrary.Sections().Exchange(a, b);
+  FLibrary.MarkModified();
   return true;
 }
 
 bool TConfigurator::MoveLayerUp(int32_t layer) {
-  if (layer == -1) layer = FFoundLayer;
-  const int a = IndexOfLayer(layer);
+  if (layer == -1) layer = FLibrary.FoundLayer();
+  const int a = FLibrary.IndexOfLayer(layer);
   if (a < 0) return false;
   // The next number is always probed; beyond it, only numbers below the entry count.
-  const int64_t limit = std::max<int64_t>(int64_t{layer} + 1, FSections.Count() - 1);
+  const int64_t limit = std::max<int64_t>(int64_t{layer} + 1, FLibrary.Sections().Count() - 1);
   int64_t higher = limit + 1;
-  for (int i = 0; i < FSections.Count(); ++i) {
-    if (!IsArea(i)) continue;
-    const int64_t n = Layer(i)->FLayer;
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    if (!FLibrary.IsArea(i)) continue;
+    const int64_t n = FLibrary.Layer(i)->FLayer;
     if (n > layer && n <= limit && n < higher) higher = n;
   }
   if (higher > limit) return false;
-  const int b = IndexOfLayer(static_cast<int32_t>(higher));
-  Layer(a)->FLayer = static_cast<int32_t>(higher);
-  Layer(b)->FLayer = layer;
-  FSections.Exchange(a, b);
-  FModified = true;
+  const int b = FLibrary.IndexOfLayer(static_cast<int32_t>(higher));
+  FLibrary.Layer(a)->FLayer = static_cast<int32_t>(higher);
+  FLibrary.Layer(b)->FLayer = layer;
+  FLibrary.Sections().Exchange(a, b);
+  FLibrary.MarkModified();
   return true;
 }
 
 int TConfigurator::IndexOfFolder(const std::string& folded) const {
-  for (int i = 0; i < FSections.Count(); ++i) {
-    if (!IsArea(i)) continue;
-    const std::string& stored = Layer(i)->FLocal;
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    if (!FLibrary.IsArea(i)) continue;
+    const std::string& stored = FLibrary.Layer(i)->FLocal;
     if (NeedsFolding(stored) ? SameText(ExcludeTrailingDelimiter(FoldedPath(stored)), folded)
                              : SameText(stored, folded))
       return i;
@@ -108,11 +109,11 @@ int TConfigurator::IndexOfFolder(const std::string& folded) const {
 }
 
 int32_t TConfigurator::FreeAreaNumber() const {
-  if (FMaxAreaNumber < kMaxAreaNumber) return FMaxAreaNumber + 1;
+  if (FLibrary.MaxAreaNumber() < kMaxAreaNumber) return FLibrary.MaxAreaNumber() + 1;
   std::vector<bool> taken(kMaxAreaNumber + 1);
-  for (int i = 0; i < FSections.Count(); ++i) {
-    if (!IsArea(i)) continue;
-    const int32_t number = AreaNumberOf(FSections.Strings(i));
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    if (!FLibrary.IsArea(i)) continue;
+    const int32_t number = AreaNumberOf(FLibrary.Sections().Strings(i));
     if (number >= 1 && number <= kMaxAreaNumber) taken[number] = true;
   }
   for (int32_t number = 1; number <= kMaxAreaNumber; ++number) {
@@ -131,11 +132,11 @@ bool TConfigurator::PlanInsertion(const std::string& path, const std::string& ti
                                   TInsertion* plan) {
   // One folder has many spellings ("Harbour.", ".\Harbour"): the folded one is compared
   // and stored.
-  plan->local = ExcludeTrailingDelimiter(RelativeToFolder(FSimFolder, FoldedPath(path)));
+  plan->local = ExcludeTrailingDelimiter(RelativeToFolder(FLibrary.SimFolder(), FoldedPath(path)));
   const std::string& local = plan->local;
-  const std::string shown = local.empty() ? ExcludeTrailingDelimiter(FSimFolder) : local;
+  const std::string shown = local.empty() ? ExcludeTrailingDelimiter(FLibrary.SimFolder()) : local;
   // An installer must learn why: a full library is no scenery that is installed already.
-  if (FSections.Count() >= kMaxSections) {
+  if (FLibrary.Sections().Count() >= kMaxSections) {
     Say(kMsgLibraryFull, IntToStr(kMaxSections - 1), title);
     return false;
   }
@@ -145,11 +146,11 @@ bool TConfigurator::PlanInsertion(const std::string& path, const std::string& ti
   }
   const int holder = IndexOfFolder(local);
   if (holder >= 0) {
-    Say(kMsgFolderInLibrary, Layer(holder)->FLocal, Layer(holder)->FTitle);
+    Say(kMsgFolderInLibrary, FLibrary.Layer(holder)->FLocal, FLibrary.Layer(holder)->FTitle);
     return false;
   }
   if (!HasSceneryFolder(local) &&
-      !(IsRelativePath(local) && HasSceneryFolder(FSimFolder + local))) {
+      !(IsRelativePath(local) && HasSceneryFolder(FLibrary.SimFolder() + local))) {
     Say(kMsgNoSceneryFolder, local, title);
     return false;
   }
@@ -164,13 +165,15 @@ bool TConfigurator::PlanInsertion(const std::string& path, const std::string& ti
     Say(kMsgLibraryFull, IntToStr(kMaxAreaNumber), title);
     return false;
   }
-  plan->position = FSections.Count();
+  plan->position = FLibrary.Sections().Count();
   int64_t number = layer;
   if (layer != -1) {
-    const int at = IndexOfLayer(layer);
+    const int at = FLibrary.IndexOfLayer(layer);
     if (at >= 0) plan->position = at;
   } else {
-    number = FSections.Count() >= 2 ? int64_t{Layer(FSections.Count() - 1)->FLayer} + 1 : 1;
+    number = FLibrary.Sections().Count() >= 2
+                 ? int64_t{FLibrary.Layer(FLibrary.Sections().Count() - 1)->FLayer} + 1
+                 : 1;
   }
   // Opening the gap must not push the highest layer number past the 32-bit range.
   if (number < 1 || number > INT32_MAX) {
@@ -191,32 +194,32 @@ int32_t TConfigurator::Insert(const TInsertion& plan, const std::string& title) 
   const std::string area_title = SameText(title, plan.local) ? TitleFromPath(title) : title;
   auto* area = new TSceneryArea(area_title, plan.local, std::string(), plan.number, true, false,
                                 std::string(), -1);
-  FSections.Insert(plan.position, AreaSectionName(plan.area_number), area);
-  FMaxAreaNumber = std::max(FMaxAreaNumber, plan.area_number);
-  FModified = true;
+  FLibrary.Sections().Insert(plan.position, AreaSectionName(plan.area_number), area);
+  FLibrary.SetMaxAreaNumber(std::max(FLibrary.MaxAreaNumber(), plan.area_number));
+  FLibrary.MarkModified();
   return plan.number;
 }
 
 bool TConfigurator::DeleteLayer(int32_t layer) {
-  if (layer == -1) layer = FFoundLayer;
-  const int index = IndexOfLayer(layer);
-  if (index < 1 || Layer(index)->FRequired) return false;
+  if (layer == -1) layer = FLibrary.FoundLayer();
+  const int index = FLibrary.IndexOfLayer(layer);
+  if (index < 1 || FLibrary.Layer(index)->FRequired) return false;
   RemoveArea(index);
   return true;
 }
 
 bool TConfigurator::DeleteLayerByTitle(const std::string& title) {
-  FFoundLayer = -1;
-  const int index = IndexOfTitle(title);
-  if (index < 1 || Layer(index)->FRequired) return false;
+  FLibrary.SetFoundLayer(-1);
+  const int index = FLibrary.IndexOfTitle(title);
+  if (index < 1 || FLibrary.Layer(index)->FRequired) return false;
   RemoveArea(index);
   return true;
 }
 
 void TConfigurator::DeleteInactiveLayers() {
   int index = 0;
-  while (index < FSections.Count()) {
-    const TSceneryArea* area = Layer(index);
+  while (index < FLibrary.Sections().Count()) {
+    const TSceneryArea* area = FLibrary.Layer(index);
     if (area == nullptr || area->FActive || area->FRequired) {
       ++index;
       continue;
@@ -224,25 +227,25 @@ void TConfigurator::DeleteInactiveLayers() {
     RemoveArea(index);
   }
   // Several areas may have gone; the highest area number left is counted afresh.
-  ComputeMaxAreaNumber();
+  FLibrary.ComputeMaxAreaNumber();
 }
 
 bool TConfigurator::ToggleLayer(int32_t layer) {
-  if (layer == -1) layer = FFoundLayer;
-  const int index = IndexOfLayer(layer);
-  if (index < 0 || Layer(index)->FRequired) return false;
-  Layer(index)->FActive = !Layer(index)->FActive;
-  FModified = true;
+  if (layer == -1) layer = FLibrary.FoundLayer();
+  const int index = FLibrary.IndexOfLayer(layer);
+  if (index < 0 || FLibrary.Layer(index)->FRequired) return false;
+  FLibrary.Layer(index)->FActive = !FLibrary.Layer(index)->FActive;
+  FLibrary.MarkModified();
   return true;
 }
 
 bool TConfigurator::SetAddonSceneryActive(bool active) {
   bool matched = false;
-  for (int i = 0; i < FSections.Count(); ++i) {
-    TSceneryArea* area = Layer(i);
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    TSceneryArea* area = FLibrary.Layer(i);
     if (area == nullptr || area->FRequired || !StartsText(kAddonScenery, area->FLocal)) continue;
     area->FActive = active;
-    FModified = true;
+    FLibrary.MarkModified();
     matched = true;
   }
   return matched;
@@ -250,12 +253,12 @@ bool TConfigurator::SetAddonSceneryActive(bool active) {
 
 bool TConfigurator::SetNamedSceneryActive(const std::string& text, bool active) {
   bool matched = false;
-  for (int i = 0; i < FSections.Count(); ++i) {
-    TSceneryArea* area = Layer(i);
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i) {
+    TSceneryArea* area = FLibrary.Layer(i);
     if (area == nullptr || area->FRequired || FindText(area->FLocal, text) == std::string::npos)
       continue;
     area->FActive = active;
-    FModified = true;
+    FLibrary.MarkModified();
     matched = true;
   }
   return matched;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "library/testing/library_access.h"
 #include "operations/configurator.h"
 #include "operations/testing/temp_folder.h"
 #include "platform/ansi_text.h"
@@ -27,7 +28,8 @@ constexpr int64_t kBatchBudgetMs = 15000;
 class TBareConfigurator : public TConfigurator {
  public:
   TBareConfigurator() : TConfigurator(nullptr) {
-    FSections.Add("General", new TSceneryArea("Scenery", "General", "", -1, false, true, "", -1));
+    Library().Sections().Add("General",
+                             new TSceneryArea("Scenery", "General", "", -1, false, true, "", -1));
   }
 
   // An area named Area.nnn for |area_number|, titled like its section so that a test can
@@ -36,8 +38,8 @@ class TBareConfigurator : public TConfigurator {
                     bool active = true, bool required = false) {
     const std::string name = AreaSectionName(area_number);
     auto* area = new TSceneryArea(name, local, "", layer, active, required, "", -1);
-    FSections.Add(name, area);
-    if (area_number > FMaxAreaNumber) FMaxAreaNumber = area_number;
+    Library().Sections().Add(name, area);
+    if (area_number > Library().MaxAreaNumber()) Library().SetMaxAreaNumber(area_number);
     return area;
   }
 
@@ -45,7 +47,7 @@ class TBareConfigurator : public TConfigurator {
   // Scenery\L<layer>.
   void AddLayers(const std::vector<int32_t>& layers) {
     for (int32_t layer : layers) {
-      Add(FSections.Count(), layer, "Addon Scenery\\L" + std::to_string(layer));
+      Add(Library().Sections().Count(), layer, "Addon Scenery\\L" + std::to_string(layer));
     }
   }
 
@@ -53,10 +55,11 @@ class TBareConfigurator : public TConfigurator {
   // with its own section name.
   std::string Describe() const {
     std::string text;
-    for (int i = 1; i < FSections.Count(); ++i) {
+    for (int i = 1; i < Library().Sections().Count(); ++i) {
       if (!text.empty()) text += ' ';
-      text += FSections.Strings(i) + ":" + std::to_string(Layer(i)->FLayer);
-      if (Layer(i)->FTitle != FSections.Strings(i)) text += "(" + Layer(i)->FTitle + ")";
+      text += Library().Sections().Strings(i) + ":" + std::to_string(Library().Layer(i)->FLayer);
+      if (Library().Layer(i)->FTitle != Library().Sections().Strings(i))
+        text += "(" + Library().Layer(i)->FTitle + ")";
     }
     return text;
   }
@@ -96,7 +99,7 @@ TEST(MoveLayer, SwapsWithTheNearestNeighbourInTheProbedRange) {
     }
     const std::string what = before + (c.up ? " up " : " down ") + std::to_string(c.layer);
     EXPECT_EQ(lib.Describe(), c.expected) << what;
-    EXPECT_EQ(lib.FModified, before != c.expected) << what;
+    EXPECT_EQ(lib.Library().Modified(), before != c.expected) << what;
   }
 }
 
@@ -106,7 +109,7 @@ TEST(MoveLayer, MinusOneMovesTheFoundLayerOnce) {
   ASSERT_EQ(lib.FindLayerByPath("Addon Scenery\\L5", false), 5);
   lib.MoveLayerDown(-1);
   EXPECT_EQ(lib.Describe(), "Area.001:3 Area.003:4 Area.002:5");
-  EXPECT_EQ(lib.FFoundLayer, -1);
+  EXPECT_EQ(lib.Library().FoundLayer(), -1);
   lib.MoveLayerUp(-1);
   EXPECT_EQ(lib.Describe(), "Area.001:3 Area.003:4 Area.002:5");
 }
@@ -122,7 +125,7 @@ TEST(MoveLayer, RequiredAreasMoveToo) {
 class InsertLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    lib.FSimFolder = temp.Path();
+    TSceneryLibraryTestAccess::SetSimFolder(lib.Library(), temp.Path());
     MakeFolder(temp.Path() + "Addon Scenery");
     for (const char* name : {"My Field", "Paris", "Rome"}) MakeScenery(name);
     MakeFolder(temp.Path() + "Addon Scenery\\Empty");
@@ -143,9 +146,9 @@ TEST_F(InsertLayerTest, GivenLayerTakesThePlaceOfItsHolder) {
   EXPECT_EQ(lib.InsertLayer(temp.Path() + "Addon Scenery\\Paris", "Paris", 3), 3);
   EXPECT_EQ(lib.Describe(),
             "Area.001:1 Area.002:2 Area.006:3(Paris) Area.003:4 Area.004:5 Area.005:6");
-  EXPECT_EQ(lib.FMaxAreaNumber, 6);
-  EXPECT_TRUE(lib.FModified);
-  const TSceneryArea* area = lib.Layer(3);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 6);
+  EXPECT_TRUE(lib.Library().Modified());
+  const TSceneryArea* area = lib.Library().Layer(3);
   EXPECT_EQ(area->FLocal, "Addon Scenery\\Paris");
   EXPECT_TRUE(area->FActive);
   EXPECT_FALSE(area->FRequired);
@@ -171,9 +174,9 @@ TEST_F(InsertLayerTest, DefaultPositionIsAfterTheLastEntry) {
 TEST_F(InsertLayerTest, PathIsStoredRelativeToTheSimulatorFolder) {
   // The simulator folder in another letter case, and a trailing delimiter.
   EXPECT_EQ(lib.InsertLayer(AnsiUpperCase(temp.Path()) + "Addon Scenery\\Paris\\", "x", -1), 1);
-  EXPECT_EQ(lib.Layer(1)->FLocal, "Addon Scenery\\Paris");
+  EXPECT_EQ(lib.Library().Layer(1)->FLocal, "Addon Scenery\\Paris");
   EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Rome\\", "y", -1), 2);
-  EXPECT_EQ(lib.Layer(2)->FLocal, "Addon Scenery\\Rome");
+  EXPECT_EQ(lib.Library().Layer(2)->FLocal, "Addon Scenery\\Rome");
 }
 
 TEST_F(InsertLayerTest, TitleEqualToThePathLosesAddonScenery) {
@@ -188,15 +191,16 @@ TEST_F(InsertLayerTest, TitleEqualToThePathLosesAddonScenery) {
   };
   for (const auto& c : cases) {
     ASSERT_NE(lib.InsertLayer(c.path, c.title, -1), -1) << c.path;
-    EXPECT_EQ(lib.Layer(lib.FSections.Count() - 1)->FTitle, c.expected) << c.path;
+    EXPECT_EQ(lib.Library().Layer(lib.Library().Sections().Count() - 1)->FTitle, c.expected)
+        << c.path;
   }
 }
 
 TEST_F(InsertLayerTest, RejectionsLeaveTheLibraryAlone) {
   lib.AddLayers({1, 2});
   ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 3);
-  lib.FModified = false;
-  lib.FFoundLayer = 2;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
+  lib.Library().SetFoundLayer(2);
   const std::string before = lib.Describe();
   const struct {
     std::string path;
@@ -216,42 +220,42 @@ TEST_F(InsertLayerTest, RejectionsLeaveTheLibraryAlone) {
     EXPECT_EQ(lib.InsertLayer(c.path, "t", c.layer), -1) << c.path << " " << c.layer;
   }
   EXPECT_EQ(lib.Describe(), before);
-  EXPECT_FALSE(lib.FModified);
-  EXPECT_EQ(lib.FMaxAreaNumber, 3);
-  EXPECT_EQ(lib.FFoundLayer, 2);
+  EXPECT_FALSE(lib.Library().Modified());
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 3);
+  EXPECT_EQ(lib.Library().FoundLayer(), 2);
 }
 
 TEST_F(InsertLayerTest, LibraryOfAThousandEntriesTakesNoMore) {
   for (int i = 1; i < 999; ++i) lib.Add(i, i, "Scenery\\" + std::to_string(i));
   EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 999);
-  ASSERT_EQ(lib.FSections.Count(), 1000);
+  ASSERT_EQ(lib.Library().Sections().Count(), 1000);
   EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Rome", "Rome", -1), -1);
   EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Rome", "Rome", 1), -1);
-  EXPECT_EQ(lib.FSections.Count(), 1000);
+  EXPECT_EQ(lib.Library().Sections().Count(), 1000);
 }
 
 TEST_F(InsertLayerTest, AreaNumberGivenBackByADeleteIsUsedAgain) {
   lib.AddLayers({1, 2, 3});
   ASSERT_TRUE(lib.DeleteLayer(3));
-  EXPECT_EQ(lib.FMaxAreaNumber, 2);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 2);
   ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 3);
-  EXPECT_EQ(lib.FSections.Strings(3), "Area.003");
+  EXPECT_EQ(lib.Library().Sections().Strings(3), "Area.003");
 }
 
 // No insert may wrap a layer number at the top of the 32-bit range.
 TEST_F(InsertLayerTest, ALayerNumberThatWouldPassTheRangeIsRejected) {
   lib.Add(1, 1, "Scenery\\World");
   lib.Add(2, INT32_MAX, "Addon Scenery\\Top");
-  lib.FModified = false;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
   const std::string before = lib.Describe();
   for (int32_t layer : {-1, 5, INT32_MAX}) {
     EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", layer), -1) << layer;
   }
   EXPECT_EQ(lib.Describe(), before);
-  EXPECT_FALSE(lib.FModified);
-  EXPECT_EQ(lib.FMaxAreaNumber, 2);
+  EXPECT_FALSE(lib.Library().Modified());
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 2);
   // Below the top, with nobody at or above the number that would have to move past it.
-  lib.Layer(2)->FLayer = INT32_MAX - 1;
+  lib.Library().Layer(2)->FLayer = INT32_MAX - 1;
   EXPECT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), INT32_MAX);
 }
 
@@ -261,17 +265,17 @@ TEST_F(InsertLayerTest, PastAreaNineHundredNinetyNineTheLowestFreeNumberIsTaken)
   lib.Add(3, 2, "Scenery\\Three");
   lib.Add(999, 3, "Scenery\\Last");
   ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Paris", "Paris", -1), 4);
-  EXPECT_EQ(lib.FSections.Strings(4), "Area.002");
+  EXPECT_EQ(lib.Library().Sections().Strings(4), "Area.002");
   ASSERT_EQ(lib.InsertLayer("Addon Scenery\\Rome", "Rome", 1), 1);
-  EXPECT_EQ(lib.FSections.Strings(1), "Area.004");
-  EXPECT_EQ(lib.FMaxAreaNumber, 999);
+  EXPECT_EQ(lib.Library().Sections().Strings(1), "Area.004");
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 999);
 }
 
 // One folder spelt several ways is one folder: only the first spelling is inserted, and
 // what is stored is the folded form.
 TEST_F(InsertLayerTest, OtherSpellingsOfAFolderAreDuplicates) {
   ASSERT_EQ(lib.InsertLayer(temp.Path() + "Addon Scenery\\.\\Paris.\\", "Paris", -1), 1);
-  EXPECT_EQ(lib.Layer(1)->FLocal, "Addon Scenery\\Paris");
+  EXPECT_EQ(lib.Library().Layer(1)->FLocal, "Addon Scenery\\Paris");
   lib.Add(7, 2, "Addon Scenery\\.\\Rome ");  // as a hand-edited library may hold it
   for (const std::string& path :
        {temp.Path() + "Addon Scenery\\Paris.", temp.Path() + "Addon Scenery\\Paris ",
@@ -280,7 +284,7 @@ TEST_F(InsertLayerTest, OtherSpellingsOfAFolderAreDuplicates) {
         std::string("Addon Scenery//Rome"), "\\\\.\\" + temp.Path() + "Addon Scenery\\Paris"}) {
     EXPECT_EQ(lib.InsertLayer(path, "again", -1), -1) << path;
   }
-  EXPECT_EQ(lib.FSections.Count(), 3);
+  EXPECT_EQ(lib.Library().Sections().Count(), 3);
 }
 
 TEST_F(InsertLayerTest, ABatchUpToTheLimitIsFast) {
@@ -300,7 +304,8 @@ TEST_F(InsertLayerTest, ABatchUpToTheLimitIsFast) {
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(inserted, 999);
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), kBatchBudgetMs);
-  for (int i = 1; i < lib.FSections.Count(); ++i) ASSERT_EQ(lib.Layer(i)->FLayer, i);
+  for (int i = 1; i < lib.Library().Sections().Count(); ++i)
+    ASSERT_EQ(lib.Library().Layer(i)->FLayer, i);
 }
 
 // Five areas, layers 1 to 5 in sections Area.001 to Area.005.
@@ -313,17 +318,17 @@ class LayerLibraryTest : public ::testing::Test {
 TEST_F(LayerLibraryTest, DeleteLayerClosesTheGap) {
   EXPECT_TRUE(lib.DeleteLayer(2));
   EXPECT_EQ(lib.Describe(), "Area.001:1 Area.003:2 Area.004:3 Area.005:4");
-  EXPECT_EQ(lib.FMaxAreaNumber, 5);
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 5);
+  EXPECT_TRUE(lib.Library().Modified());
 }
 
 TEST_F(LayerLibraryTest, DeleteLayerRefusesMissingAndRequiredAreas) {
-  lib.Layer(3)->FRequired = true;
+  lib.Library().Layer(3)->FRequired = true;
   EXPECT_FALSE(lib.DeleteLayer(3));
   EXPECT_FALSE(lib.DeleteLayer(6));
-  EXPECT_FALSE(lib.DeleteLayer(-1));  // nothing found yet: FFoundLayer is 0
+  EXPECT_FALSE(lib.DeleteLayer(-1));  // nothing found yet: the found layer is 0
   EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.003:3 Area.004:4 Area.005:5");
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_FALSE(lib.Library().Modified());
 }
 
 TEST_F(LayerLibraryTest, DeleteFoundLayerOnlyOnce) {
@@ -337,93 +342,94 @@ TEST_F(LayerLibraryTest, DeletingAnAreaWithoutLayerNumberKeepsTheOthers) {
   lib.Add(6, 0, "Addon Scenery\\Zero", false);
   EXPECT_TRUE(lib.DeleteLayer(0));
   EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.003:3 Area.004:4 Area.005:5");
-  EXPECT_EQ(lib.FMaxAreaNumber, 5);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 5);
 }
 
 TEST_F(LayerLibraryTest, DeleteLayerByTitle) {
-  lib.FFoundLayer = 4;
+  lib.Library().SetFoundLayer(4);
   EXPECT_TRUE(lib.DeleteLayerByTitle("area.003"));
   EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.004:3 Area.005:4");
-  EXPECT_EQ(lib.FFoundLayer, -1);
+  EXPECT_EQ(lib.Library().FoundLayer(), -1);
 
-  lib.Layer(1)->FRequired = true;
-  lib.FFoundLayer = 4;
-  lib.FModified = false;
+  lib.Library().Layer(1)->FRequired = true;
+  lib.Library().SetFoundLayer(4);
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
   EXPECT_FALSE(lib.DeleteLayerByTitle("Area.001"));
   EXPECT_FALSE(lib.DeleteLayerByTitle("Scenery"));  // [General]'s title
   EXPECT_FALSE(lib.DeleteLayerByTitle("Area.009"));
   EXPECT_EQ(lib.Describe(), "Area.001:1 Area.002:2 Area.004:3 Area.005:4");
-  EXPECT_FALSE(lib.FModified);
-  EXPECT_EQ(lib.FFoundLayer, -1);
+  EXPECT_FALSE(lib.Library().Modified());
+  EXPECT_EQ(lib.Library().FoundLayer(), -1);
 }
 
 TEST_F(LayerLibraryTest, DeleteByTitleOfTheHighestAreaGivesItsNumberBack) {
   EXPECT_TRUE(lib.DeleteLayerByTitle("Area.005"));
-  EXPECT_EQ(lib.FMaxAreaNumber, 4);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 4);
 }
 
 TEST_F(LayerLibraryTest, DeleteInactiveLayers) {
-  lib.Layer(2)->FActive = false;
-  lib.Layer(4)->FActive = false;
-  lib.Layer(5)->FActive = false;
-  lib.Layer(5)->FRequired = true;
+  lib.Library().Layer(2)->FActive = false;
+  lib.Library().Layer(4)->FActive = false;
+  lib.Library().Layer(5)->FActive = false;
+  lib.Library().Layer(5)->FRequired = true;
   lib.Add(6, 0, "Addon Scenery\\Zero", false);
   lib.DeleteInactiveLayers();
   EXPECT_EQ(lib.Describe(), "Area.001:1 Area.003:2 Area.005:3");
-  EXPECT_EQ(lib.FMaxAreaNumber, 5);
-  EXPECT_TRUE(lib.FModified);
-  EXPECT_EQ(lib.FSections.Strings(0), "General");
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 5);
+  EXPECT_TRUE(lib.Library().Modified());
+  EXPECT_EQ(lib.Library().Sections().Strings(0), "General");
 
-  lib.Layer(3)->FActive = false;
-  lib.Layer(3)->FRequired = false;
+  lib.Library().Layer(3)->FActive = false;
+  lib.Library().Layer(3)->FRequired = false;
   lib.DeleteInactiveLayers();
-  EXPECT_EQ(lib.FMaxAreaNumber, 3);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 3);
 }
 
 TEST_F(LayerLibraryTest, DeleteInactiveLayersWithNothingInactive) {
   lib.DeleteInactiveLayers();
-  EXPECT_EQ(lib.FSections.Count(), 6);
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.Library().Sections().Count(), 6);
+  EXPECT_FALSE(lib.Library().Modified());
 }
 
 TEST_F(LayerLibraryTest, ToggleLayer) {
   lib.ToggleLayer(2);
-  EXPECT_FALSE(lib.Layer(2)->FActive);
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_FALSE(lib.Library().Layer(2)->FActive);
+  EXPECT_TRUE(lib.Library().Modified());
   lib.ToggleLayer(2);
-  EXPECT_TRUE(lib.Layer(2)->FActive);
+  EXPECT_TRUE(lib.Library().Layer(2)->FActive);
 
-  lib.FModified = false;
-  lib.Layer(3)->FRequired = true;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
+  lib.Library().Layer(3)->FRequired = true;
   lib.ToggleLayer(3);
   lib.ToggleLayer(9);
   lib.ToggleLayer(-1);
-  EXPECT_TRUE(lib.Layer(3)->FActive);
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_TRUE(lib.Library().Layer(3)->FActive);
+  EXPECT_FALSE(lib.Library().Modified());
 
   ASSERT_EQ(lib.FindLayerByTitle("Area.004", false), 4);
   lib.ToggleLayer(-1);
-  EXPECT_FALSE(lib.Layer(4)->FActive);
+  EXPECT_FALSE(lib.Library().Layer(4)->FActive);
 }
 
 TEST_F(LayerLibraryTest, SortLayersNumbersAndNamesByPosition) {
   lib.MoveLayerDown(3);
-  lib.Layer(1)->FLayer = 10;  // out of order numbers are renumbered in list order
-  lib.FLoadWarnings = lwDuplicateLayers | lwDuplicateSections;
-  lib.FMaxAreaNumber = 9;
+  lib.Library().Layer(1)->FLayer = 10;  // out of order numbers are renumbered in list order
+  TSceneryLibraryTestAccess::SetLoadWarnings(lib.Library(),
+                                             lwDuplicateLayers | lwDuplicateSections);
+  lib.Library().SetMaxAreaNumber(9);
   lib.SortLayers();
   std::string names;
-  for (int i = 1; i < lib.FSections.Count(); ++i) {
-    EXPECT_EQ(lib.Layer(i)->FLayer, i);
-    names += lib.FSections.Strings(i) + "=" + lib.Layer(i)->FTitle + " ";
+  for (int i = 1; i < lib.Library().Sections().Count(); ++i) {
+    EXPECT_EQ(lib.Library().Layer(i)->FLayer, i);
+    names += lib.Library().Sections().Strings(i) + "=" + lib.Library().Layer(i)->FTitle + " ";
   }
   EXPECT_EQ(names,
             "Area.001=Area.001 Area.002=Area.003 Area.003=Area.002 Area.004=Area.004 "
             "Area.005=Area.005 ");
-  EXPECT_EQ(lib.FSections.Strings(0), "General");
-  EXPECT_EQ(lib.FLoadWarnings, 0);
-  EXPECT_EQ(lib.FMaxAreaNumber, 9);
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_EQ(lib.Library().Sections().Strings(0), "General");
+  EXPECT_EQ(lib.Library().LoadWarnings(), 0);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 9);
+  EXPECT_TRUE(lib.Library().Modified());
 }
 
 TEST(SetSceneryActive, MatchesFoldersBelowAddonSceneryOrContainingTheText) {
@@ -436,27 +442,28 @@ TEST(SetSceneryActive, MatchesFoldersBelowAddonSceneryOrContainingTheText) {
   for (int i = 0; i < 7; ++i) lib.Add(i + 1, i + 1, locals[i], true, i == 5);
   auto flags = [&lib] {
     std::string s;
-    for (int i = 0; i < lib.FSections.Count(); ++i) s += lib.Layer(i)->FActive ? '1' : '0';
+    for (int i = 0; i < lib.Library().Sections().Count(); ++i)
+      s += lib.Library().Layer(i)->FActive ? '1' : '0';
     return s;
   };
 
   lib.SetAddonSceneryActive(false);
   EXPECT_EQ(flags(), "00011111");
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_TRUE(lib.Library().Modified());
 
-  // A match sets FModified even when the flag already had the value.
-  lib.FModified = false;
+  // A match marks the library modified even when the flag already had the value.
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
   lib.SetAddonSceneryActive(false);
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_TRUE(lib.Library().Modified());
 
   lib.SetNamedSceneryActive("PARIS", true);
   EXPECT_EQ(flags(), "01011111");
   lib.SetNamedSceneryActive("scenery", false);
   EXPECT_EQ(flags(), "00000010");
 
-  lib.FModified = false;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
   lib.SetNamedSceneryActive("Nowhere", true);
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_FALSE(lib.Library().Modified());
   EXPECT_EQ(flags(), "00000010");
 }
 

@@ -36,20 +36,20 @@ std::string AreaProblem(const TSceneryArea& area, const std::string& sim_folder,
 }  // namespace
 
 void TConfigurator::CheckSceneryCfg(bool repair) {
-  if (FLoadWarnings != 0) FSink->WriteMsg(kMsgLoadWarnings);
+  if (FLibrary.LoadWarnings() != 0) FSink->WriteMsg(kMsgLoadWarnings);
 
   bool dots_pending = true;
   int index = 0;
-  while (index < FSections.Count()) {
-    if (!IsArea(index)) {
+  while (index < FLibrary.Sections().Count()) {
+    if (!FLibrary.IsArea(index)) {
       FSink->WriteMsgPart(kMsgDot);
       dots_pending = true;
       ++index;
       continue;
     }
-    const TSceneryArea* area = Layer(index);
+    const TSceneryArea* area = FLibrary.Layer(index);
     bool unknown = false;
-    const std::string note = AreaProblem(*area, FSimFolder, repair, *FSink, &unknown);
+    const std::string note = AreaProblem(*area, FLibrary.SimFolder(), repair, *FSink, &unknown);
     if (note.empty()) {
       FSink->WriteMsgPart(kMsgDot);
       dots_pending = true;
@@ -58,7 +58,8 @@ void TConfigurator::CheckSceneryCfg(bool repair) {
     }
 
     if (dots_pending) FSink->WriteMsg(kMsgText, std::string());
-    FSink->WriteMsg(kMsgText, "[" + FSections.Strings(index) + "] - " + area->FLocal + note);
+    FSink->WriteMsg(kMsgText,
+                    "[" + FLibrary.Sections().Strings(index) + "] - " + area->FLocal + note);
     dots_pending = false;
     if (!repair || area->FRequired || unknown) {
       ++index;

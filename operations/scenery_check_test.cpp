@@ -6,6 +6,7 @@
 
 #include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
+#include "library/testing/library_access.h"
 #include "operations/configurator.h"
 #include "operations/testing/temp_folder.h"
 #include "platform/file_system.h"
@@ -18,7 +19,8 @@ using fsl_test::TTempFolder;
 class TBareConfigurator : public TConfigurator {
  public:
   explicit TBareConfigurator(TMessageSink* prog) : TConfigurator(prog) {
-    FSections.Add("General", new TSceneryArea("Scenery", "General", "", -1, false, true, "", -1));
+    Library().Sections().Add("General",
+                             new TSceneryArea("Scenery", "General", "", -1, false, true, "", -1));
   }
 };
 
@@ -40,7 +42,7 @@ class SceneryCheckTest : public ::testing::Test {
         messages += "\"m" + std::to_string(i) + "\",";
     }
     prog.SetMessages(messages);
-    lib.FSimFolder = temp.Path();
+    TSceneryLibraryTestAccess::SetSimFolder(lib.Library(), temp.Path());
     MakeFolder(temp.Path() + "Addon Scenery");
   }
 
@@ -50,16 +52,17 @@ class SceneryCheckTest : public ::testing::Test {
     const std::string local = "Addon Scenery\\" + folder_name;
     if (folder != fdMissing) MakeFolder(temp.Path() + local);
     if (folder == fdScenery) MakeFolder(temp.Path() + local + "\\scenery");
-    lib.FSections.Add(TConfigurator::AreaSectionName(area_number),
-                      new TSceneryArea("", local, "", layer, true, required, "", -1));
-    if (area_number > lib.FMaxAreaNumber) lib.FMaxAreaNumber = area_number;
+    lib.Library().Sections().Add(TConfigurator::AreaSectionName(area_number),
+                                 new TSceneryArea("", local, "", layer, true, required, "", -1));
+    if (area_number > lib.Library().MaxAreaNumber()) lib.Library().SetMaxAreaNumber(area_number);
   }
 
   std::string Describe() const {
     std::string text;
-    for (int i = 1; i < lib.FSections.Count(); ++i) {
+    for (int i = 1; i < lib.Library().Sections().Count(); ++i) {
       if (!text.empty()) text += ' ';
-      text += lib.FSections.Strings(i) + ":" + std::to_string(lib.Layer(i)->FLayer);
+      text += lib.Library().Sections().Strings(i) + ":" +
+              std::to_string(lib.Library().Layer(i)->FLayer);
     }
     return text;
   }
@@ -74,12 +77,12 @@ TEST_F(SceneryCheckTest, SoundLibraryGivesOneLineOfDots) {
   // An absolute folder is tested where it points.
   MakeFolder(temp.Path() + "Elsewhere");
   MakeFolder(temp.Path() + "Elsewhere\\scenery");
-  lib.FSections.Add("Area.002",
-                    new TSceneryArea("", temp.Path() + "Elsewhere", "", 2, true, false, "", -1));
+  lib.Library().Sections().Add(
+      "Area.002", new TSceneryArea("", temp.Path() + "Elsewhere", "", 2, true, false, "", -1));
   lib.CheckSceneryCfg(true);
   EXPECT_EQ(prog.Take(), "...\n");
-  EXPECT_FALSE(lib.FModified);
-  EXPECT_EQ(lib.FSections.Count(), 3);
+  EXPECT_FALSE(lib.Library().Modified());
+  EXPECT_EQ(lib.Library().Sections().Count(), 3);
 }
 
 TEST_F(SceneryCheckTest, ReportsWithoutRepairing) {
@@ -97,7 +100,7 @@ TEST_F(SceneryCheckTest, ReportsWithoutRepairing) {
             " [Area.002] - Addon Scenery\\B - path not found!\n"
             ".\n");
   EXPECT_EQ(Describe(), "Area.004:-1 Area.003:0 Area.001:1 Area.002:2 Area.005:3");
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_FALSE(lib.Library().Modified());
 }
 
 TEST_F(SceneryCheckTest, RepairRemovesFailingAreasButKeepsRequiredOnes) {
@@ -116,8 +119,8 @@ TEST_F(SceneryCheckTest, RepairRemovesFailingAreasButKeepsRequiredOnes) {
             " [Area.005] - Addon Scenery\\E - path not found!\n"
             " [Area.006] - Addon Scenery\\F - path not found!\n");
   EXPECT_EQ(Describe(), "Area.001:1 Area.004:2 Area.005:3");
-  EXPECT_EQ(lib.FMaxAreaNumber, 5);
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 5);
+  EXPECT_TRUE(lib.Library().Modified());
 
   // The required area is reported again on the next check.
   lib.CheckSceneryCfg(true);
@@ -128,11 +131,11 @@ TEST_F(SceneryCheckTest, RepairRemovesFailingAreasButKeepsRequiredOnes) {
 // with the system's reason, goes on, and never removes it.
 TEST_F(SceneryCheckTest, AFolderOfUnknownStateIsReportedAndKept) {
   Add(1, 1, "A", fdScenery);
-  lib.FSections.Add("Area.002",
-                    new TSceneryArea("", "\\\\server\\share", "", 2, true, false, "", -1));
+  lib.Library().Sections().Add(
+      "Area.002", new TSceneryArea("", "\\\\server\\share", "", 2, true, false, "", -1));
   Add(3, 3, "C", fdMissing);
   Add(4, 4, "D", fdScenery);
-  lib.FMaxAreaNumber = 4;
+  lib.Library().SetMaxAreaNumber(4);
   const std::string share = " [Area.002] - \\\\server\\share - cannot look";
   const std::string reason = ": \\\\server\\share\\scenery: ";
   for (const bool repair : {false, true}) {
@@ -148,7 +151,7 @@ TEST_F(SceneryCheckTest, AFolderOfUnknownStateIsReportedAndKept) {
     EXPECT_EQ(output.substr(reason_end), "\n [Area.003] - Addon Scenery\\C - path not found!\n.\n");
   }
   EXPECT_EQ(Describe(), "Area.001:1 Area.002:2 Area.004:3");
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_TRUE(lib.Library().Modified());
 }
 
 TEST_F(SceneryCheckTest, RepairOfAreasWithoutLayerNumberRenumbersNothing) {
@@ -158,16 +161,16 @@ TEST_F(SceneryCheckTest, RepairOfAreasWithoutLayerNumberRenumbersNothing) {
   Add(4, 2, "D", fdScenery);
   lib.CheckSceneryCfg(true);
   EXPECT_EQ(Describe(), "Area.003:1 Area.004:2");
-  EXPECT_EQ(lib.FMaxAreaNumber, 4);
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 4);
 }
 
 TEST_F(SceneryCheckTest, ReportsLoadFindingsFirst) {
   Add(1, 1, "A", fdScenery);
-  lib.FLoadWarnings = lwDuplicateLayers;
+  TSceneryLibraryTestAccess::SetLoadWarnings(lib.Library(), lwDuplicateLayers);
   lib.CheckSceneryCfg(false);
   EXPECT_EQ(prog.Take(), " Duplicate layer=nnn or area.nnn detected during loading!\n..\n");
-  EXPECT_EQ(lib.FLoadWarnings, lwDuplicateLayers);
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.Library().LoadWarnings(), lwDuplicateLayers);
+  EXPECT_FALSE(lib.Library().Modified());
 }
 
 // The shipped FSX library in a simulator folder without any scenery: every area fails, and
@@ -178,10 +181,10 @@ TEST_F(SceneryCheckTest, RepairOfTheShippedLibraryKeepsTheRequiredAreas) {
     GTEST_SKIP() << "the shared real libraries are not there";
   }
   lib.LoadFromFile(std::string(root) + "\\real\\fsx-default-scenery.cfg");
-  ASSERT_EQ(lib.FSections.Count(), 121);
+  ASSERT_EQ(lib.Library().Sections().Count(), 121);
   std::vector<std::string> required;
-  for (int i = 1; i < lib.FSections.Count(); ++i) {
-    if (lib.Layer(i)->FRequired) required.push_back(lib.FSections.Strings(i));
+  for (int i = 1; i < lib.Library().Sections().Count(); ++i) {
+    if (lib.Library().Layer(i)->FRequired) required.push_back(lib.Library().Sections().Strings(i));
   }
   ASSERT_FALSE(required.empty());
 
@@ -193,18 +196,18 @@ TEST_F(SceneryCheckTest, RepairOfTheShippedLibraryKeepsTheRequiredAreas) {
     ++reported;
   }
   EXPECT_EQ(reported, 120u);
-  ASSERT_EQ(lib.FSections.Count(), static_cast<int>(required.size()) + 1);
-  for (int i = 1; i < lib.FSections.Count(); ++i) {
-    EXPECT_EQ(lib.FSections.Strings(i), required[i - 1]);
-    EXPECT_EQ(lib.Layer(i)->FLayer, i);
+  ASSERT_EQ(lib.Library().Sections().Count(), static_cast<int>(required.size()) + 1);
+  for (int i = 1; i < lib.Library().Sections().Count(); ++i) {
+    EXPECT_EQ(lib.Library().Sections().Strings(i), required[i - 1]);
+    EXPECT_EQ(lib.Library().Layer(i)->FLayer, i);
   }
-  EXPECT_EQ(lib.FMaxAreaNumber, 119);  // Area.120, Addon Scenery, went last
+  EXPECT_EQ(lib.Library().MaxAreaNumber(), 119);  // Area.120, Addon Scenery, went last
 
   const std::string saved = temp.Path() + "scenery.cfg";
   lib.SaveToFile(saved);
   lib.LoadFromFile(saved);
-  EXPECT_EQ(lib.FSections.Count(), static_cast<int>(required.size()) + 1);
-  EXPECT_EQ(lib.FLoadWarnings, 0);
+  EXPECT_EQ(lib.Library().Sections().Count(), static_cast<int>(required.size()) + 1);
+  EXPECT_EQ(lib.Library().LoadWarnings(), 0);
 }
 
 }  // namespace

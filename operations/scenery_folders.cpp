@@ -81,8 +81,8 @@ bool TConfigurator::CopySceneryFiles(const std::string& source, const std::strin
   // not a folder of the same name below the simulator (which may not exist at all).
   const std::string source_root = IsRelativePath(source) && platform::DirectoryExists(source)
                                       ? IncludeTrailingDelimiter(platform::FullPathName(source))
-                                      : WalkRoot(source, FSimFolder);
-  const std::string target_root = WalkRoot(destination, FSimFolder);
+                                      : WalkRoot(source, FLibrary.SimFolder());
+  const std::string target_root = WalkRoot(destination, FLibrary.SimFolder());
   // Links and spellings resolved: a link to the source must not pass for another folder.
   const std::string full_source = ResolvedFolder(source_root);
   const std::string full_target = ResolvedFolder(target_root);
@@ -98,7 +98,8 @@ bool TConfigurator::CopySceneryFiles(const std::string& source, const std::strin
     return false;
   }
   if (mode == cmReplace) {
-    const std::string refusal = DeletionRefusal(full_target, FSimFolder, FCfgFileName);
+    const std::string refusal =
+        DeletionRefusal(full_target, FLibrary.SimFolder(), FLibrary.FileName());
     if (!refusal.empty()) {
       Say(kMsgCopyRefused, Shown(full_target), refusal);
       return false;
@@ -117,10 +118,10 @@ bool TConfigurator::CopySceneryFiles(const std::string& source, const std::strin
 }
 
 bool TConfigurator::RemoveSceneryFiles(int32_t layer) {
-  if (layer == -1) layer = FFoundLayer;
-  const int index = IndexOfLayer(layer);
+  if (layer == -1) layer = FLibrary.FoundLayer();
+  const int index = FLibrary.IndexOfLayer(layer);
   if (index < 0) return false;
-  const TSceneryArea* area = Layer(index);
+  const TSceneryArea* area = FLibrary.Layer(index);
   if (area->FRequired) {
     Say(kMsgAreaRequired, area->FTitle);
     return false;
@@ -132,9 +133,9 @@ bool TConfigurator::RemoveSceneryFiles(int32_t layer) {
   // A folder that resolves to a drive root, to the simulator or a folder holding it, to a
   // folder holding the library or to the Addon Scenery folder would take far more than one
   // scenery with it.
-  const std::string root = WalkRoot(area->FLocal, FSimFolder);
+  const std::string root = WalkRoot(area->FLocal, FLibrary.SimFolder());
   const std::string full = ResolvedFolder(root);
-  const std::string refusal = DeletionRefusal(full, FSimFolder, FCfgFileName);
+  const std::string refusal = DeletionRefusal(full, FLibrary.SimFolder(), FLibrary.FileName());
   if (!refusal.empty()) {
     Say(kMsgRemovalRefused, Shown(full), refusal);
     return false;
@@ -164,7 +165,8 @@ bool TConfigurator::RemoveSceneryFiles(int32_t layer) {
 }
 
 std::string TConfigurator::BackupFileName(const std::string& title) const {
-  std::string name = FCfgFileName.substr(0, windows_path::LastNameStart(FCfgFileName));
+  std::string name =
+      FLibrary.FileName().substr(0, windows_path::LastNameStart(FLibrary.FileName()));
   name += "scenery_CFG_Before_";
   // Anything a file name cannot hold becomes "_", so the backup stays beside scenery.cfg.
   for (const char c : title) {
@@ -178,8 +180,9 @@ std::string TConfigurator::BackupFileName(const std::string& title) const {
 
 bool TConfigurator::BackupHasItsArea(const std::string& backup) const {
   // Titles that differ only where a file name cannot hold them share one backup.
-  for (int i = 0; i < FSections.Count(); ++i)
-    if (IsArea(i) && SameText(BackupFileName(Layer(i)->FTitle), backup)) return true;
+  for (int i = 0; i < FLibrary.Sections().Count(); ++i)
+    if (FLibrary.IsArea(i) && SameText(BackupFileName(FLibrary.Layer(i)->FTitle), backup))
+      return true;
   return false;
 }
 
@@ -206,8 +209,8 @@ bool TConfigurator::InsertSceneryLayer(const std::string& path, const std::strin
   // the title, and it is a new file: the library's read-only mark is not taken along. An
   // installer must learn when it could not be made: that ends the run.
   std::string contents;
-  if (!platform::ReadWholeFile(FCfgFileName, &contents, &error))
-    throw EFCreateError(cannot_create + FCfgFileName + ": " + error);
+  if (!platform::ReadWholeFile(FLibrary.FileName(), &contents, &error))
+    throw EFCreateError(cannot_create + FLibrary.FileName() + ": " + error);
   if (stale) {
     if (!platform::ReplaceFileContents(backup, contents, &error))
       throw EFCreateError(cannot_create + error);
@@ -224,9 +227,9 @@ bool TConfigurator::InsertSceneryLayer(const std::string& path, const std::strin
 }
 
 bool TConfigurator::RemoveSceneryLayer(const std::string& title) {
-  const int index = IndexOfTitle(title);
-  if (index >= 1 && Layer(index)->FRequired) {
-    FFoundLayer = -1;
+  const int index = FLibrary.IndexOfTitle(title);
+  if (index >= 1 && FLibrary.Layer(index)->FRequired) {
+    FLibrary.SetFoundLayer(-1);
     Say(kMsgAreaRequired, title);
     return false;
   }
@@ -239,14 +242,14 @@ bool TConfigurator::RemoveSceneryLayer(const std::string& title) {
     if (kind != platform::PathKind::kNone) FDoomedBackups.push_back({backup, false});
     return true;
   }
-  FFoundLayer = -1;
+  FLibrary.SetFoundLayer(-1);
   if (kind == platform::PathKind::kNone || BackupHasItsArea(backup)) {
     Say(kMsgNoAreaTitled, title);
     return false;
   }
   // The area is gone and only its backup is left. Where this run changed the library, the
   // area may still be in the file on disk: the backup then goes with the save.
-  if (FModified) {
+  if (FLibrary.Modified()) {
     FDoomedBackups.push_back({backup, true});
     return true;
   }
@@ -259,12 +262,12 @@ bool TConfigurator::RemoveSceneryLayer(const std::string& title) {
 }
 
 void TConfigurator::SaveToFile(const std::string& file_name) {
-  if (!file_name.empty() && !SameText(file_name, FCfgFileName)) {
-    TSceneryLibrary::SaveToFile(file_name);
+  if (!file_name.empty() && !SameText(file_name, FLibrary.FileName())) {
+    FLibrary.SaveToFile(file_name);
     return;
   }
   try {
-    TSceneryLibrary::SaveToFile(file_name);
+    FLibrary.SaveToFile(file_name);
   } catch (...) {
     // The insertions are lost with the save; their backups would block their titles. The
     // removals are lost too: their backups stay the restore points of their areas.

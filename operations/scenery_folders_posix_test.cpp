@@ -15,6 +15,7 @@
 #include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_area.h"
+#include "library/testing/library_access.h"
 #include "library/testing/test_library.h"
 #include "operations/configurator.h"
 #include "operations/folder_copy.h"
@@ -40,19 +41,20 @@ class SceneryFoldersPosixTest : public testing::Test {
   void SetUp() override {
     MakeFolder(root + "FSX");
     MakeFolder(root + "FSX\\Addon Scenery");
-    lib.FSimFolder = root + "FSX\\";
+    TSceneryLibraryTestAccess::SetSimFolder(lib.Library(), root + "FSX\\");
     MakeFolder(root + "ProgramData");
-    lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
-    WriteFile(lib.FCfgFileName, "[General]\r\n");
-    lib.FSections.Add("General", new TSceneryArea("FS", "General", "", -1, false, true, "", -1));
+    TSceneryLibraryTestAccess::SetFileName(lib.Library(), root + "ProgramData\\scenery.cfg");
+    WriteFile(lib.Library().FileName(), "[General]\r\n");
+    lib.Library().Sections().Add("General",
+                                 new TSceneryArea("FS", "General", "", -1, false, true, "", -1));
     // Each entry shows its number and its arguments: "<91:path:>".
     std::string table;
     for (int i = 0; i < kMessageCount; ++i) table += "\"<" + std::to_string(i) + ":%s:%s>\",";
     prog.SetMessages(table);
   }
   void AddArea(int32_t layer, const std::string& local) {
-    lib.FSections.Add("Area.00" + std::to_string(layer),
-                      new TSceneryArea("Area", local, "", layer, true, false, "", -1));
+    lib.Library().Sections().Add("Area.00" + std::to_string(layer),
+                                 new TSceneryArea("Area", local, "", layer, true, false, "", -1));
   }
   fs::path Host(const std::string& relative) const { return tmp.HostPath(relative); }
   // What the error that ended the copy says; empty when it ended without one.
@@ -387,7 +389,7 @@ TEST_F(SceneryFoldersPosixTest, ABackupIsNeverReadOnlyAndGoesWhenTheInsertionIsN
 
   // Once the library can be written, the same title installs and its backup stays.
   fs::permissions(Host("ProgramData/scenery.cfg"), fs::perms::owner_read | fs::perms::owner_write);
-  while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
+  while (lib.Library().Sections().Count() > 1) lib.Library().Sections().Delete(1);
   ASSERT_TRUE(lib.InsertSceneryLayer("Addon Scenery\\Field", "Field"));
   lib.SaveToFile(std::string());
   EXPECT_TRUE(platform::FileExists(backup));

@@ -10,6 +10,7 @@
 #include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "library/scenery_area.h"
+#include "library/testing/library_access.h"
 #include "library/testing/test_library.h"
 #include "operations/configurator.h"
 #include "operations/folder_copy.h"
@@ -56,18 +57,19 @@ class SceneryFoldersTest : public testing::Test {
     MakeFolder(sim);
     MakeFolder(sim + "Addon Scenery");
     MakeFolder(root + "ProgramData");
-    lib.FSimFolder = sim;
-    lib.FCfgFileName = root + "ProgramData\\scenery.cfg";
-    WriteFile(lib.FCfgFileName, kCfgOnDisk);
-    lib.FSections.Add("General", new TSceneryArea("FS", "General", "", -1, false, true, "", -1));
+    TSceneryLibraryTestAccess::SetSimFolder(lib.Library(), sim);
+    TSceneryLibraryTestAccess::SetFileName(lib.Library(), root + "ProgramData\\scenery.cfg");
+    WriteFile(lib.Library().FileName(), kCfgOnDisk);
+    lib.Library().Sections().Add("General",
+                                 new TSceneryArea("FS", "General", "", -1, false, true, "", -1));
     prog.SetMessages(NumberedMessages());
   }
 
   void AddArea(int32_t layer, const std::string& local, bool required = false,
                const std::string& title = "Area") {
-    lib.FSections.Add(TConfigurator::AreaSectionName(layer),
-                      new TSceneryArea(title, local, "", layer, true, required, "", -1));
-    lib.FMaxAreaNumber = std::max(lib.FMaxAreaNumber, layer);
+    lib.Library().Sections().Add(TConfigurator::AreaSectionName(layer),
+                                 new TSceneryArea(title, local, "", layer, true, required, "", -1));
+    lib.Library().SetMaxAreaNumber(std::max(lib.Library().MaxAreaNumber(), layer));
   }
 
   // A folder below the simulator that InsertLayer accepts.
@@ -315,7 +317,7 @@ TEST_F(SceneryFoldersTest, ReplaceRefusesDestinationsThatHoldTheSimulatorOrTheLi
   for (const Case& c : cases) {
     lib.CopySceneryFiles(src, c.destination, cmReplace);
     EXPECT_EQ(prog.Take(), Said(kMsgCopyRefused, c.shown, c.reason)) << c.destination;
-    EXPECT_EQ(ReadBytes(lib.FCfgFileName), kCfgOnDisk) << c.destination;
+    EXPECT_EQ(ReadBytes(lib.Library().FileName()), kCfgOnDisk) << c.destination;
     EXPECT_EQ(ReadBytes(sim + "fsx.exe"), "exe") << c.destination;
     EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\a.txt"), "a") << c.destination;
     EXPECT_FALSE(platform::FileExists(sim + "Addon Scenery\\new.bgl")) << c.destination;
@@ -340,16 +342,16 @@ TEST_F(SceneryFoldersTest, RemoveEmptiesAndRemovesARelativeAreaFolder) {
   WriteFile(sim + "Addon Scenery\\Keep\\scenery\\k.bgl", "");
   AddArea(1, "Addon Scenery\\Keep");
   AddArea(2, "Addon Scenery\\Gone");
-  lib.FFoundLayer = 2;
+  lib.Library().SetFoundLayer(2);
 
   lib.RemoveSceneryFiles(-1);
 
   EXPECT_EQ(prog.Take(), "...") << "one dot per file and no line end";
   EXPECT_FALSE(platform::DirectoryExists(gone));
   EXPECT_EQ(ReadBytes(sim + "Addon Scenery\\Keep\\scenery\\k.bgl"), "");
-  ASSERT_EQ(lib.FSections.Count(), 3);
-  EXPECT_EQ(lib.Layer(2)->FLocal, "Addon Scenery\\Gone");
-  EXPECT_FALSE(lib.FModified);
+  ASSERT_EQ(lib.Library().Sections().Count(), 3);
+  EXPECT_EQ(lib.Library().Layer(2)->FLocal, "Addon Scenery\\Gone");
+  EXPECT_FALSE(lib.Library().Modified());
 }
 
 TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
@@ -388,9 +390,9 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
       {root + "PROGRAMDATA\\", false, 1, "holds the scenery library"},
   };
   for (const Case& c : cases) {
-    while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
+    while (lib.Library().Sections().Count() > 1) lib.Library().Sections().Delete(1);
     AddArea(1, c.local, c.required);
-    lib.FFoundLayer = -1;
+    lib.Library().SetFoundLayer(-1);
     lib.RemoveSceneryFiles(c.argument);
     const std::string output = prog.Take();
     if (c.reason.empty()) {
@@ -410,7 +412,7 @@ TEST_F(SceneryFoldersTest, RemoveLeavesProtectedAndUnsafeFoldersAlone) {
     EXPECT_TRUE(platform::FileExists(sim + "Addon Scenery\\a.txt")) << c.local;
     EXPECT_TRUE(platform::FileExists(sim + "fsx.exe")) << c.local;
     EXPECT_TRUE(platform::FileExists(root + "beside.txt")) << c.local;
-    EXPECT_TRUE(platform::FileExists(lib.FCfgFileName)) << c.local;
+    EXPECT_TRUE(platform::FileExists(lib.Library().FileName())) << c.local;
   }
 }
 
@@ -460,8 +462,8 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
 
   ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My Field"));
   EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
-  EXPECT_EQ(lib.FSections.Count(), 2);
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_EQ(lib.Library().Sections().Count(), 2);
+  EXPECT_TRUE(lib.Library().Modified());
 
   EXPECT_EQ(prog.Take(), "");
 
@@ -470,16 +472,16 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
   std::string messages;
   for (int i = 0; i < kMsgBackupExists; ++i) messages += "\"\",";
   prog.SetMessages(messages + "\"Backup %s exists: '%s'\"");
-  lib.FModified = false;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field2", "My Field"));
   EXPECT_EQ(prog.Take(), " Backup " + backup + " exists: 'My Field'\n");
-  EXPECT_EQ(lib.FSections.Count(), 2);
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.Library().Sections().Count(), 2);
+  EXPECT_FALSE(lib.Library().Modified());
   EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
 
   // The backup stays the restore point until the library without the area is saved.
   EXPECT_TRUE(lib.RemoveSceneryLayer("My Field"));
-  EXPECT_EQ(lib.FSections.Count(), 1);
+  EXPECT_EQ(lib.Library().Sections().Count(), 1);
   EXPECT_TRUE(platform::FileExists(backup));
   lib.SaveToFile(std::string());
   EXPECT_FALSE(platform::FileExists(backup));
@@ -490,17 +492,17 @@ TEST_F(SceneryFoldersTest, InsertTakesABackupOnceAndRemoveDeletesIt) {
 // installer would take the scenery for registered.
 TEST_F(SceneryFoldersTest, InsertWhoseBackupCannotBeMadeFailsAndChangesNothing) {
   MakeSceneryFolder("Addon Scenery\\Field");
-  ASSERT_TRUE(platform::DeleteFile(lib.FCfgFileName));  // gone since it was loaded
+  ASSERT_TRUE(platform::DeleteFile(lib.Library().FileName()));  // gone since it was loaded
   try {
     lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My Field");
     FAIL() << "no error";
   } catch (const EFCreateError& e) {
     const std::string text = e.Message();
     EXPECT_NE(text.find("scenery_CFG_Before_My_Field.cfg"), std::string::npos) << text;
-    EXPECT_NE(text.find(lib.FCfgFileName + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find(lib.Library().FileName() + ": "), std::string::npos) << text;
   }
-  EXPECT_EQ(lib.FSections.Count(), 1);
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.Library().Sections().Count(), 1);
+  EXPECT_FALSE(lib.Library().Modified());
   EXPECT_TRUE(CfgFolderNames().empty());
   EXPECT_EQ(prog.Take(), "");
 }
@@ -508,18 +510,18 @@ TEST_F(SceneryFoldersTest, InsertWhoseBackupCannotBeMadeFailsAndChangesNothing) 
 TEST_F(SceneryFoldersTest, InsertOfAKnownFolderDeletesItsBackupAndSavesNothing) {
   MakeSceneryFolder("Addon Scenery\\Old");
   AddArea(1, "Addon Scenery\\Old");
-  lib.FModified = false;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
 
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Old", "Old again"));
   EXPECT_EQ(prog.Take(), Said(kMsgFolderInLibrary, "Addon Scenery\\Old", "Area"));
-  EXPECT_EQ(lib.FSections.Count(), 2);
-  EXPECT_FALSE(lib.FModified);
+  EXPECT_EQ(lib.Library().Sections().Count(), 2);
+  EXPECT_FALSE(lib.Library().Modified());
   EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
 
   // What an earlier command of the same batch changed is still saved afterwards.
-  lib.FModified = true;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), true);
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Old", "Old again"));
-  EXPECT_TRUE(lib.FModified);
+  EXPECT_TRUE(lib.Library().Modified());
   EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"});
 }
 
@@ -531,12 +533,12 @@ TEST_F(SceneryFoldersTest, RemoveLayerTouchesOnlyItsOwnBackup) {
 
   EXPECT_FALSE(lib.RemoveSceneryLayer("Nobody"));
   EXPECT_EQ(prog.Take(), Said(kMsgNoAreaTitled, "Nobody"));
-  EXPECT_EQ(lib.FSections.Count(), 3);
+  EXPECT_EQ(lib.Library().Sections().Count(), 3);
   EXPECT_EQ(CfgFolderNames(), names);
 
   // Installed without a backup: the layer goes, and no backup is left behind.
   EXPECT_TRUE(lib.RemoveSceneryLayer("Manual"));
-  EXPECT_EQ(lib.FSections.Count(), 2);
+  EXPECT_EQ(lib.Library().Sections().Count(), 2);
   EXPECT_EQ(CfgFolderNames(), names);
 }
 
@@ -547,7 +549,7 @@ TEST_F(SceneryFoldersTest, TitleThatNoFileNameCanHoldStillGetsItsBackup) {
   ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Paris", title));
   EXPECT_EQ(CfgFolderNames(), (std::vector<std::string>{
                                   "scenery.cfg", "scenery_CFG_Before_Europe_Paris___Orly_.cfg"}));
-  EXPECT_EQ(lib.Layer(1)->FTitle, title);
+  EXPECT_EQ(lib.Library().Layer(1)->FTitle, title);
 
   EXPECT_TRUE(lib.RemoveSceneryLayer(title));
   lib.SaveToFile(std::string());
@@ -586,15 +588,15 @@ TEST_F(SceneryFoldersTest, EachRefusedInsertionSaysWhy) {
        sim + "Addon Scenery\\Field", Said(kMsgNoLayerNumber, "2147483648", "New")},
   };
   for (const Case& c : cases) {
-    while (lib.FSections.Count() > 1) lib.FSections.Delete(1);
-    lib.FMaxAreaNumber = 0;
+    while (lib.Library().Sections().Count() > 1) lib.Library().Sections().Delete(1);
+    lib.Library().SetMaxAreaNumber(0);
     c.arrange();
-    const int count = lib.FSections.Count();
-    lib.FModified = false;
+    const int count = lib.Library().Sections().Count();
+    TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
     EXPECT_FALSE(lib.InsertSceneryLayer(c.path, "New")) << c.what;
     EXPECT_EQ(prog.Take(), c.line) << c.what;
-    EXPECT_EQ(lib.FSections.Count(), count) << c.what;
-    EXPECT_FALSE(lib.FModified) << c.what;
+    EXPECT_EQ(lib.Library().Sections().Count(), count) << c.what;
+    EXPECT_FALSE(lib.Library().Modified()) << c.what;
     EXPECT_EQ(CfgFolderNames(), std::vector<std::string>{"scenery.cfg"}) << c.what;
     // "-i" makes the same checks and says the same.
     EXPECT_EQ(lib.InsertLayer(c.path, "New", -1), -1) << c.what;
@@ -619,7 +621,7 @@ TEST_F(SceneryFoldersTest, AStaleBackupIsReplacedByTheNextInsertionOfItsTitle) {
   ASSERT_TRUE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My Field"));
   EXPECT_EQ(prog.Take(), Said(kMsgStaleBackupReplaced, backup, "My Field"));
   EXPECT_EQ(ReadBytes(backup), kCfgOnDisk);
-  EXPECT_EQ(lib.FSections.Count(), 2);
+  EXPECT_EQ(lib.Library().Sections().Count(), 2);
 
   // Now it has its area again; so has a title that shares its file name.
   EXPECT_FALSE(lib.InsertSceneryLayer(sim + "Addon Scenery\\Field", "My_Field"));
@@ -635,11 +637,11 @@ TEST_F(SceneryFoldersTest, RemovingATitleWithOnlyItsBackupLeftDeletesTheBackup) 
   EXPECT_EQ(prog.Take(), Said(kMsgNoAreaTitled, "Gone"));
   EXPECT_FALSE(lib.RemoveSceneryLayer("Base"));
   EXPECT_EQ(prog.Take(), Said(kMsgAreaRequired, "Base"));
-  EXPECT_EQ(lib.FSections.Count(), 2);
+  EXPECT_EQ(lib.Library().Sections().Count(), 2);
 
   // The library on disk is the one in memory: the stale backup goes at once.
   WriteFile(backup, "stale");
-  lib.FModified = false;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), false);
   EXPECT_TRUE(lib.RemoveSceneryLayer("Gone"));
   EXPECT_EQ(prog.Take(), Said(kMsgStaleBackupDeleted, backup));
   EXPECT_FALSE(platform::FileExists(backup));
@@ -647,7 +649,7 @@ TEST_F(SceneryFoldersTest, RemovingATitleWithOnlyItsBackupLeftDeletesTheBackup) 
   // An earlier command of the batch changed the library: the area may still be on disk, so
   // the backup goes only with the save.
   WriteFile(backup, "stale");
-  lib.FModified = true;
+  TSceneryLibraryTestAccess::SetModified(lib.Library(), true);
   EXPECT_TRUE(lib.RemoveSceneryLayer("Gone"));
   EXPECT_EQ(prog.Take(), "");
   EXPECT_TRUE(platform::FileExists(backup));
@@ -661,17 +663,18 @@ TEST_F(SceneryFoldersTest, RemovingATitleWithOnlyItsBackupLeftDeletesTheBackup) 
 TEST_F(SceneryFoldersTest, RemovalKeepsTheBackupWhenTheSaveFails) {
   ASSERT_NO_FATAL_FAILURE(InstallField());
   const std::string backup = lib.BackupFileName("Field");
-  const std::string saved = ReadBytes(lib.FCfgFileName);
+  const std::string saved = ReadBytes(lib.Library().FileName());
 
   ASSERT_TRUE(lib.RemoveSceneryLayer("Field"));
-  const std::string cfg = lib.FCfgFileName;
-  lib.FCfgFileName = root + "Gone\\scenery.cfg";  // a save that cannot be made
+  const std::string cfg = lib.Library().FileName();
+  TSceneryLibraryTestAccess::SetFileName(lib.Library(),
+                                         root + "Gone\\scenery.cfg");  // a save that cannot be made
   EXPECT_THROW(lib.SaveToFile(std::string()), std::exception);
   EXPECT_TRUE(platform::FileExists(backup));
   EXPECT_EQ(ReadBytes(cfg), saved);
 
   // The doomed backup is forgotten with the failed save: a later save keeps it.
-  lib.FCfgFileName = cfg;
+  TSceneryLibraryTestAccess::SetFileName(lib.Library(), cfg);
   lib.SaveToFile(std::string());
   EXPECT_TRUE(platform::FileExists(backup));
 }
@@ -680,10 +683,10 @@ TEST_F(SceneryFoldersTest, RemovalKeepsTheBackupWhenTheSaveFails) {
 TEST_F(SceneryFoldersTest, ABackupWhoseAreaCameBackBeforeTheSaveStays) {
   ASSERT_NO_FATAL_FAILURE(InstallField());
   const std::string backup = lib.BackupFileName("Field");
-  const std::string saved = ReadBytes(lib.FCfgFileName);
+  const std::string saved = ReadBytes(lib.Library().FileName());
 
   ASSERT_TRUE(lib.RemoveSceneryLayer("Field"));
-  lib.LoadFromText(saved);  // as "-ca" of a configuration that holds the area
+  lib.Library().LoadFromText(saved);  // as "-ca" of a configuration that holds the area
   lib.SaveToFile(std::string());
   EXPECT_TRUE(platform::FileExists(backup));
   EXPECT_EQ(prog.Take(), "");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "interpreter/application.h"
+#include "library/testing/library_access.h"
 #include "operations/configurator.h"
 #include "platform/testing/temp_folder.h"
 
@@ -32,7 +33,8 @@ class TQuietProg : public TApplication {
 class TBenchConfigurator : public TConfigurator {
  public:
   explicit TBenchConfigurator(TMessageSink* prog) : TConfigurator(prog) {
-    FSections.Add("General", new TSceneryArea("FS", "General", "", -1, true, true, "", -1));
+    Library().Sections().Add("General",
+                             new TSceneryArea("FS", "General", "", -1, true, true, "", -1));
   }
 };
 
@@ -52,8 +54,8 @@ void BM_BatchOfInserts(benchmark::State& state) {
     state.PauseTiming();
     TQuietProg prog;
     auto cfg = std::make_unique<TBenchConfigurator>(&prog);
-    cfg->FSimFolder = sim;
-    cfg->FCfgFileName = sim + "scenery.cfg";
+    TSceneryLibraryTestAccess::SetSimFolder(cfg->Library(), sim);
+    TSceneryLibraryTestAccess::SetFileName(cfg->Library(), sim + "scenery.cfg");
     prog.State().FLibrary = std::move(cfg);
     prog.State().FLibraryFile = sim + "scenery.cfg";
     prog.InitPathVariables();
@@ -63,7 +65,7 @@ void BM_BatchOfInserts(benchmark::State& state) {
 
     prog.RunBatchFile();
     prog.SaveIfModified(std::string());
-    entries = prog.State().FLibrary->FSections.Count();
+    entries = prog.State().FLibrary->Library().Sections().Count();
   }
   state.counters["entries"] = entries;
 }

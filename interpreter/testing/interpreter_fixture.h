@@ -15,6 +15,7 @@
 #include "frame/message_numbers.h"
 #include "frame/testing/capturing_program.h"
 #include "interpreter/application.h"
+#include "library/testing/library_access.h"
 #include "operations/configurator.h"
 #include "platform/file_system.h"
 #include "platform/testing/temp_folder.h"
@@ -50,17 +51,19 @@ class TCapturingApplication : public TCapturing<TApplication> {
   static inline char* argv_[] = {program_name_, nullptr};
 };
 
-// A configurator without a located library: the test fills FSections and FSimFolder.
+// A configurator without a located library: the test fills its sections and simulator folder.
 class TTestConfigurator : public TConfigurator {
  public:
   explicit TTestConfigurator(TMessageSink* prog) : TConfigurator(prog) {
-    FSections.Add("General", new TSceneryArea("FS", "General", "", -1, true, true, "", -1));
+    Library().Sections().Add("General",
+                             new TSceneryArea("FS", "General", "", -1, true, true, "", -1));
   }
   // Appends an area; layer numbers and folders as given.
   void AddArea(const std::string& name, const std::string& title, const std::string& local,
                int layer, bool active = true, bool required = false) {
-    FSections.Add(name, new TSceneryArea(title, local, "", layer, active, required, "", -1));
-    ComputeMaxAreaNumber();
+    Library().Sections().Add(name,
+                             new TSceneryArea(title, local, "", layer, active, required, "", -1));
+    Library().ComputeMaxAreaNumber();
   }
 };
 
@@ -71,7 +74,7 @@ class InterpreterTest : public ::testing::Test {
     std::filesystem::create_directory("sim");
     here_ = folder_.WinPath();
     auto cfg = std::make_unique<TTestConfigurator>(&prog_);
-    cfg->FSimFolder = here_ + "sim\\";
+    TSceneryLibraryTestAccess::SetSimFolder(cfg->Library(), here_ + "sim\\");
     cfg_ = cfg.get();
     prog_.State().FLibrary = std::move(cfg);
     prog_.State().FLibraryFile = here_ + "sim\\scenery.cfg";

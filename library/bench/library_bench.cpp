@@ -41,7 +41,7 @@ void BM_LoadFromText(benchmark::State& state) {
   for (auto _ : state) {
     TBenchLibrary doc;
     doc.LoadFromText(text);
-    benchmark::DoNotOptimize(doc.FSections.Count());
+    benchmark::DoNotOptimize(doc.Sections().Count());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
@@ -63,7 +63,7 @@ void BM_LoadFromFile(benchmark::State& state) {
   for (auto _ : state) {
     TBenchLibrary doc;
     doc.LoadFromFile(path);
-    benchmark::DoNotOptimize(doc.FSections.Count());
+    benchmark::DoNotOptimize(doc.Sections().Count());
   }
 }
 

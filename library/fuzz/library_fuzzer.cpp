@@ -23,9 +23,9 @@ using Row = std::tuple<std::string, std::string, std::string, std::string, std::
 // The records without their order: areas of equal layer may come back in another order.
 std::vector<Row> SortedRows(const TSceneryLibrary& doc) {
   std::vector<Row> rows;
-  for (int i = 0; i < doc.FSections.Count(); ++i) {
+  for (int i = 0; i < doc.Sections().Count(); ++i) {
     const TSceneryArea* l = doc.Layer(i);
-    rows.emplace_back(doc.FSections.Strings(i), l->FTitle, l->FLocal, l->FRemote, l->FExclude,
+    rows.emplace_back(doc.Sections().Strings(i), l->FTitle, l->FLocal, l->FRemote, l->FExclude,
                       l->FLayer, l->FGroupNum, l->FActive, l->FRequired);
   }
   std::sort(rows.begin(), rows.end());
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fail(e.what(), saved);
   }
   if (SortedRows(again) != rows) Fail("the saved text loads to other records", saved);
-  if (again.FLoadWarnings != doc.FLoadWarnings) Fail("other load warnings", saved);
-  if (again.FMaxAreaNumber != doc.FMaxAreaNumber) Fail("another highest area number", saved);
+  if (again.LoadWarnings() != doc.LoadWarnings()) Fail("other load warnings", saved);
+  if (again.MaxAreaNumber() != doc.MaxAreaNumber()) Fail("another highest area number", saved);
   return 0;
 }

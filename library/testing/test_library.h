@@ -27,12 +27,12 @@ using TLayerRow = std::tuple<std::string, std::string, std::string, std::string,
 
 inline std::vector<TLayerRow> Rows(const TSceneryLibrary& doc) {
   std::vector<TLayerRow> rows;
-  for (int i = 0; i < doc.FSections.Count(); ++i) {
+  for (int i = 0; i < doc.Sections().Count(); ++i) {
     const TSceneryArea* l = doc.Layer(i);
     if (l == nullptr) {
-      rows.emplace_back(doc.FSections.Strings(i), "<no record>", "", "", "", 0, 0, false, false);
+      rows.emplace_back(doc.Sections().Strings(i), "<no record>", "", "", "", 0, 0, false, false);
     } else {
-      rows.emplace_back(doc.FSections.Strings(i), l->FTitle, l->FLocal, l->FRemote, l->FExclude,
+      rows.emplace_back(doc.Sections().Strings(i), l->FTitle, l->FLocal, l->FRemote, l->FExclude,
                         l->FLayer, l->FGroupNum, l->FActive, l->FRequired);
     }
   }
