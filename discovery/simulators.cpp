@@ -1,5 +1,7 @@
 #include "discovery/simulators.h"
 
+#include <algorithm>
+
 // Keys and places as public tools that read these simulators' libraries look them up:
 // - FSX: Steam Edition: HKCU "Software\Microsoft\Microsoft Games\Flight Simulator - Steam
 //   Edition\10.0", "AppPath"; library "<ProgramData>\Microsoft\FSX-SE\scenery.cfg" (the
@@ -22,31 +24,32 @@
 //   the same rule; no public tool was found that reads it.
 const TSimulator kSimulators[] = {
     {kVersionFS9, "FS9", platform::RegistryRoot::kCurrentUser, nullptr, nullptr, false, nullptr,
-     false},
+     false, cgFS9},
     {kVersionFSX, "FSX", platform::RegistryRoot::kCurrentUser, nullptr, "\\Microsoft\\FSX\\", false,
-     "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0", false},
+     "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0", false, cgFSX},
     {kVersionFSXSteam, "FSX: Steam Edition", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0",
      "\\Microsoft\\FSX-SE\\", false,
-     "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0", false},
-    {kVersionP3Dv1, "Prepar3D v1", platform::RegistryRoot::kLocalMachine,
+     "\\Software\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0", false,
+     cgFSXSteam},
+    {21, "Prepar3D v1", platform::RegistryRoot::kLocalMachine,
      "\\Software\\LockheedMartin\\Prepar3D", "\\Lockheed Martin\\Prepar3D\\", false,
-     "\\Software\\LockheedMartin\\Prepar3D", false},
-    {kVersionP3Dv2, "Prepar3D v2", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\LockheedMartin\\Prepar3D", false, cgPrepar3D},
+    {22, "Prepar3D v2", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v2", "\\Lockheed Martin\\Prepar3D v2\\", true,
-     "\\Software\\Lockheed Martin\\Prepar3D v2", false},
-    {kVersionP3Dv3, "Prepar3D v3", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v2", false, cgPrepar3D},
+    {23, "Prepar3D v3", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v3", "\\Lockheed Martin\\Prepar3D v3\\", false,
-     "\\Software\\Lockheed Martin\\Prepar3D v3", false},
-    {kVersionP3Dv4, "Prepar3D v4", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v3", false, cgPrepar3D},
+    {24, "Prepar3D v4", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v4", "\\Lockheed Martin\\Prepar3D v4\\", false,
-     "\\Software\\Lockheed Martin\\Prepar3D v4", true},
-    {kVersionP3Dv5, "Prepar3D v5", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v4", true, cgPrepar3D},
+    {25, "Prepar3D v5", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v5", "\\Lockheed Martin\\Prepar3D v5\\", false,
-     "\\Software\\Lockheed Martin\\Prepar3D v5", true},
-    {kVersionP3Dv6, "Prepar3D v6", platform::RegistryRoot::kCurrentUser,
+     "\\Software\\Lockheed Martin\\Prepar3D v5", true, cgPrepar3D},
+    {26, "Prepar3D v6", platform::RegistryRoot::kCurrentUser,
      "\\Software\\Lockheed Martin\\Prepar3D v6", "\\Lockheed Martin\\Prepar3D v6\\", false,
-     "\\Software\\Lockheed Martin\\Prepar3D v6", true},
+     "\\Software\\Lockheed Martin\\Prepar3D v6", true, cgPrepar3D},
 };
 const int kSimulatorCount = sizeof kSimulators / sizeof kSimulators[0];
 
@@ -56,16 +59,30 @@ const TSimulator* FindSimulator(int32_t version) {
   return nullptr;
 }
 
+namespace {
+
+// The rows in the order of the run's own choice: by choice group, within one the newest first.
+const std::vector<const TSimulator*>& ChoiceOrder() {
+  static const std::vector<const TSimulator*> order = [] {
+    std::vector<const TSimulator*> rows;
+    for (const TSimulator& sim : kSimulators) rows.push_back(&sim);
+    std::sort(rows.begin(), rows.end(), [](const TSimulator* a, const TSimulator* b) {
+      return a->choice != b->choice ? a->choice < b->choice : a->version > b->version;
+    });
+    return rows;
+  }();
+  return order;
+}
+
+}  // namespace
+
 int32_t ChooseSimulator(const TSimulatorVersions& installed, int32_t forced,
                         const TSimulatorVersions& gone, std::vector<int32_t>* passed_over) {
   if (FindSimulator(forced) != nullptr)
     return installed.test(static_cast<size_t>(forced)) ? forced : 0;
-  // FS9 and FSX users see the choice they always had; the others only without them.
-  static const int32_t kPreference[] = {kVersionFSX,   kVersionFS9,   kVersionFSXSteam,
-                                        kVersionP3Dv6, kVersionP3Dv5, kVersionP3Dv4,
-                                        kVersionP3Dv3, kVersionP3Dv2, kVersionP3Dv1};
   // An uninstall may leave its registration behind: its folder went with the simulator.
-  for (int32_t version : kPreference) {
+  for (const TSimulator* sim : ChoiceOrder()) {
+    const int32_t version = sim->version;
     const auto bit = static_cast<size_t>(version);
     if (!installed.test(bit)) continue;
     if (!gone.test(bit)) return version;

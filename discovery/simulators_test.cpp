@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -67,14 +69,30 @@ TEST(ChooseSimulatorTest, TheOwnChoicePassesOverVersionsWhoseFolderIsGone) {
   }
 }
 
+std::bitset<256> AllOfTheTable() {
+  std::bitset<256> set;
+  for (int i = 0; i < kSimulatorCount; ++i) set.set(static_cast<size_t>(kSimulators[i].version));
+  return set;
+}
+
 TEST(ChooseSimulatorTest, EveryVersionOfTheTableCanBeForced) {
   for (int i = 0; i < kSimulatorCount; ++i) {
     const int32_t v = kSimulators[i].version;
     EXPECT_EQ(FindSimulator(v), &kSimulators[i]);
-    EXPECT_EQ(ChooseSimulator(Installed({9, 10, 11, 21, 22, 23, 24, 25, 26}), v), v)
-        << kSimulators[i].name;
+    EXPECT_EQ(ChooseSimulator(AllOfTheTable(), v), v) << kSimulators[i].name;
   }
   EXPECT_EQ(FindSimulator(12), nullptr);
+}
+
+// With every row installed and every folder gone, the choice names them all in its order:
+// FSX, FS9, the Steam Edition, then every other row, the newest first.
+TEST(ChooseSimulatorTest, TheOwnChoiceTakesEveryRowInItsOrder) {
+  std::vector<int32_t> order;
+  EXPECT_EQ(ChooseSimulator(AllOfTheTable(), -1, AllOfTheTable(), &order), 0);
+  ASSERT_EQ(order.size(), static_cast<size_t>(kSimulatorCount));
+  EXPECT_EQ(std::vector<int32_t>(order.begin(), order.begin() + 3),
+            (std::vector<int32_t>{10, 9, 11}));
+  EXPECT_TRUE(std::is_sorted(order.begin() + 3, order.end(), std::greater<>()));
 }
 
 }  // namespace

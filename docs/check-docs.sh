@@ -3,7 +3,8 @@
 #   check-docs.sh OPTION_TABLE MANUAL MAN_PAGE VERSION
 # - the manual's option table lists every option of the program's table, in its order, with
 #   its number of words, its arguments and what it does (the usage's texts, which the manual
-#   sets in italics and code), and its text gives their number and how many run an operation;
+#   sets in italics and code), and its text gives their number, how many run an operation
+#   and how many have none;
 # - the man page has an entry for every option;
 # - every example of the man page is a command that the manual runs;
 # - the man page names the version.
@@ -24,6 +25,8 @@ program=$(grep -o '^ *{"-[^"]*", [0-9]*,' <<<"$rows" | sed 's/ *{"\([^"]*\)", \(
 [ "$(grep -c . <<<"$program")" -eq "$count" ] ||
   fail "$table: of $count rows only $(grep -c . <<<"$program") read as {\"-name\", words, ...}"
 operations=$(grep -cv 'nullptr' <<<"$rows" || true)
+# The rows without an operation but the batch options, which the main step runs.
+idle=$(grep 'nullptr' <<<"$rows" | grep -cv 'akBatch' || true)
 [ "$(grep -c . <<<"$texts")" -eq "$count" ] ||
   fail "$table: not every row has its arguments and description on its second line"
 
@@ -40,6 +43,8 @@ grep -q "^All $count options of the full command set" "$manual" ||
   fail "$manual: does not say \"All $count options of the full command set\""
 grep -q "edition $operations of them run an operation" "$manual" ||
   fail "$manual: does not say that $operations of them run an operation"
+grep -q "and $idle have no$" "$manual" ||
+  fail "$manual: does not say that $idle have no operation"
 
 # Man page entries: the first word of the line after each .TP in the OPTIONS section.
 entries=$(awk '/^\.SH/ { options = ($0 ~ /^\.SH OPTIONS/) }

@@ -1,4 +1,9 @@
+#include <set>
+#include <string>
+#include <utility>
+
 #include "frame/exceptions.h"
+#include "frame/message_numbers.h"
 #include "interpreter/option_table.h"
 #include "interpreter/testing/interpreter_fixture.h"
 
@@ -21,66 +26,59 @@ class DispatchTest : public InterpreterTest {
   }
 };
 
-TEST_F(DispatchTest, ProgressLineOfEveryOption) {
-  // By option index; empty for the options without a progress line.
-  const std::vector<std::string> expected = {
-      "",
-      Indexed(kMsgFindPath, "P"),
-      Indexed(kMsgSortLayers),
-      Indexed(kMsgMoveDown, "7"),
-      Indexed(kMsgMoveUp, "7"),
-      Indexed(kMsgInsertLayer, "P"),
-      Indexed(kMsgDeleteLayer, "7"),
-      Indexed(kMsgDeleteInactive),
-      Indexed(kMsgActivateLayer, "7"),
-      Indexed(kMsgToggleLayer, "7"),
-      Indexed(kMsgCopyFiles) + Indexed(kMsgCopySource, "S") + Indexed(kMsgCopyTarget, "P"),
-      Indexed(kMsgRemoveFiles, "7"),
-      "",
-      Indexed(kMsgCheck),
-      Indexed(kMsgFindTitle, "T"),
-      Indexed(kMsgDeleteTitle, "T"),
-      "",
-      "",
-      Indexed(kMsgRemoveFolder, "P"),
-      "",
-      "",
-      Indexed(kMsgPause, "P"),
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      Indexed(kMsgConfigActivate, "P"),
-      Indexed(kMsgConfigSave, "P"),
-      "",
-      "",
-      "",
-      Indexed(kMsgConsole),
-      Indexed(kMsgConsoleQuit),
-      Indexed(kMsgConsoleSave, "P"),
-      Indexed(kMsgConsoleLoad, "P"),
-      Indexed(kMsgConsoleAppend, "P"),
-      Indexed(kMsgAddonActive),
-      "",
-      Indexed(kMsgNamedActive, "P"),
-      Indexed(kMsgInstallLayer, "P"),
-      Indexed(kMsgUninstallLayer, "T"),
-      Indexed(kMsgWriteSimulator, "P"),
-  };
-  ASSERT_EQ(expected.size(), kOptionTable.size());
+// A command with a distinct value in each argument, so a progress line shows which it took.
+TCommand ProgressCommand(int option) {
   TCommand command;
+  command.FOptionIndex = option;
   command.FPathArg = "P";
   command.FSourceArg = "S";
   command.FTextArg = "T";
   command.FNumberArg = 7;
+  return command;
+}
+
+TEST_F(DispatchTest, ProgressLineShowsTheArgumentOfItsKind) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"-g", ""},  // none
+      {"-s", Indexed(kMsgSortLayers)},
+      {"-f", Indexed(kMsgFindPath, "P")},
+      {"-md", Indexed(kMsgMoveDown, "7")},
+      {"-ft", Indexed(kMsgFindTitle, "T")},
+      {"-c", Indexed(kMsgCopyFiles) + Indexed(kMsgCopySource, "S") + Indexed(kMsgCopyTarget, "P")},
+  };
+  for (const auto& [name, line] : cases) {
+    prog_.WriteProgress(ProgressCommand(FindOption(name)));
+    EXPECT_EQ(prog_.Take(), line) << name;
+  }
+}
+
+// Every row's progress line is its own message, on one line, with the argument its kind
+// names, and the message's text has a place for that argument exactly when there is one.
+TEST_F(DispatchTest, EveryRowsProgressLineIsItsOwnMessage) {
+  std::set<int> messages;
   for (size_t i = 0; i < kOptionTable.size(); ++i) {
-    command.FOptionIndex = static_cast<int>(i);
-    prog_.WriteProgress(command);
-    EXPECT_EQ(prog_.Take(), expected[i]) << kOptionTable[i].FName;
+    const TOptionRow& row = kOptionTable[i];
+    SCOPED_TRACE(std::string(row.FName));
+    prog_.WriteProgress(ProgressCommand(static_cast<int>(i)));
+    const std::string line = prog_.Take();
+    if (row.FProgress.FKind == pkNone) {
+      EXPECT_EQ(line, "");
+      EXPECT_EQ(row.FProgress.FMessage, 0);
+      continue;
+    }
+    ASSERT_GE(row.FProgress.FMessage, 0);
+    ASSERT_LT(row.FProgress.FMessage, kMessageCount);
+    EXPECT_TRUE(messages.insert(row.FProgress.FMessage).second)
+        << "message shared with a row above";
+    const std::string text = kMessageTexts[row.FProgress.FMessage];
+    const bool plain = row.FProgress.FKind == pkPlain || row.FProgress.FKind == pkCopy;
+    EXPECT_EQ(text.find("%s") != std::string::npos, !plain) << text;
+    if (row.FProgress.FKind == pkCopy) continue;  // its three lines are above
+    const char* argument = row.FProgress.FKind == pkPath     ? "P"
+                           : row.FProgress.FKind == pkNumber ? "7"
+                           : row.FProgress.FKind == pkText   ? "T"
+                                                             : "";
+    EXPECT_EQ(line, Indexed(row.FProgress.FMessage, argument));
   }
 }
 
