@@ -28,11 +28,14 @@ class DispatchTest : public InterpreterTest {
 
 // A command with a distinct value in each argument, so a progress line shows which it took.
 TCommand ProgressCommand(int option) {
+  // Copied from strings rather than assigned from literals: the 32-bit MinGW compiler's
+  // -Wrestrict takes an inlined literal assignment in a loop for an overlapping copy.
+  static const std::string kPath = "P", kSource = "S", kText = "T";
   TCommand command;
   command.FOptionIndex = option;
-  command.FPathArg = "P";
-  command.FSourceArg = "S";
-  command.FTextArg = "T";
+  command.FPathArg = kPath;
+  command.FSourceArg = kSource;
+  command.FTextArg = kText;
   command.FNumberArg = 7;
   return command;
 }
