@@ -66,7 +66,7 @@ TEST_F(DispatchTest, EveryRowsProgressLineIsItsOwnMessage) {
     const std::string line = prog_.Take();
     if (row.FProgress.FKind == pkNone) {
       EXPECT_EQ(line, "");
-      EXPECT_EQ(row.FProgress.FMessage, 0);
+      EXPECT_EQ(row.FProgress.FMessage, kMsgText);
       continue;
     }
     ASSERT_GE(row.FProgress.FMessage, 0);

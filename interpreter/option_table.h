@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/exit_status.h"
+#include "frame/message_numbers.h"
 
 struct TCommand;
 struct TCommandContext;
@@ -88,7 +89,7 @@ struct TProgress {
   TProgressKind FKind;
   int FMessage;  // its number in the message table (a TMessageNumber)
 };
-constexpr TProgress kNoProgress = {pkNone, 0};
+constexpr TProgress kNoProgress = {pkNone, kMsgText};  // no message of its own
 
 // What must exist for the path argument: nothing; a folder, as given or below the
 // simulator's folder; a file, as given.

@@ -94,7 +94,7 @@ bool TConfigurator::CopySceneryFiles(const std::string& source, const std::strin
   std::string error;
   if (platform::QueryPath(ExcludeTrailingDelimiter(target_root), &error) ==
       platform::PathKind::kFile) {
-    FSink->WriteMsg(kMsgText, FSink->FormatMsg(kMsgDestinationIsFile, Shown(target_root)));
+    FSink->WriteMsg(kMsgDestinationIsFile, Shown(target_root));
     return false;
   }
   if (mode == cmReplace) {
