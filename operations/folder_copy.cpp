@@ -108,9 +108,8 @@ void TFolderCopy::NotCopied(const std::string& folder, const std::string& name,
 void TFolderCopy::FolderNotWalked(const std::string& folder) {
   // A folder that is not there (removed meanwhile) has nothing to copy; one that is there
   // keeps its files uncopied.
-  const std::string why = platform::LastFileErrorText();
-  std::string unknown;
-  if (platform::QueryPath(folder, &unknown) == platform::PathKind::kNone) return;
+  std::string why;
+  if (!NotWalkedReason(folder, &why)) return;
   FProgress.NotHandled(kMsgNotCopied, ExcludeTrailingDelimiter(folder),
                        ExcludeTrailingDelimiter(TargetFolder(folder)), why);
 }

@@ -46,9 +46,8 @@ void TFolderDeletion::FolderLinkFound(platform::Folder& current, const std::stri
 void TFolderDeletion::FolderNotWalked(const std::string& folder) {
   // A folder that is not there (removed meanwhile) has nothing to handle; one that is
   // there keeps files unhandled.
-  const std::string why = platform::LastFileErrorText();
-  std::string unknown;
-  if (platform::QueryPath(folder, &unknown) == platform::PathKind::kNone) return;
+  std::string why;
+  if (!NotWalkedReason(folder, &why)) return;
   FJob.progress.NotHandled(kMsgFolderNotRemoved, ExcludeTrailingDelimiter(folder), std::string(),
                            why);
 }

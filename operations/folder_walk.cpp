@@ -2,6 +2,12 @@
 
 #include <memory>
 
+bool NotWalkedReason(const std::string& folder, std::string* why) {
+  *why = platform::LastFileErrorText();
+  std::string unknown;
+  return platform::QueryPath(folder, &unknown) != platform::PathKind::kNone;
+}
+
 void TFolderWalk::Walk(const std::string& root, TFolderVisitor& visitor) const {
   // The root is opened by its path; every folder below it is opened relative to its
   // parent, without following a link, so that a link put in place of a folder meanwhile

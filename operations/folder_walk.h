@@ -48,6 +48,11 @@ class TFolderVisitor {
                           const std::string& path) {}
 };
 
+// For a visitor's FolderNotWalked, right after the failing call: false when |folder| is
+// simply not there (removed meanwhile), which leaves nothing unhandled; else true, with the
+// failing call's reason in |why|.
+bool NotWalkedReason(const std::string& folder, std::string* why);
+
 class TFolderWalk {
  public:
   // Walks |root|, opened by its path; a root that is not there has nothing to walk. No

@@ -42,11 +42,7 @@ bool FileExists(const std::string& path) {
 }
 
 bool DirectoryExists(const std::string& path) {
-  if (path.empty()) return false;
-  posix::HostName host(path);
-  struct stat st;
-  return host.ok() && host.Run([&](const char* name) { return stat(name, &st); }) == 0 &&
-         S_ISDIR(st.st_mode);
+  return posix::DirectoryExistsOn(posix::WinePrefix(), path);
 }
 
 PathKind QueryPath(const std::string& path, std::string* error) {

@@ -49,8 +49,8 @@ std::string FullPathNameIn(const std::string& current, const std::string& path);
 std::string WindowsPathOfHost(const std::string& host);
 std::string WindowsPathOfHostOn(const std::string& prefix, const std::string& host);
 
-// Whether |path| is a folder on the drives of |prefix| (names looked up without case), for a
-// place the run has not been bound to.
+// Whether |path| is a folder on the drives of |prefix| (names looked up without case):
+// DirectoryExists for the run's own prefix, and for a place the run is not bound to.
 bool DirectoryExistsOn(const std::string& prefix, const std::string& path);
 
 // The host path of a Windows path, each name that does not exist as written replaced by an
